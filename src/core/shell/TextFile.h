@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The one text codec of the program: byte-order-mark detection on read (UTF-8, UTF-16 LE/BE),
+// otherwise UTF-8 when the bytes are valid UTF-8 with non-ASCII characters, else Windows-1252.
+// Writing uses the encoding that was found, with its byte-order mark.
+namespace TextFile {
+
+enum class Encoding { Windows1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
+
+struct Decoded {
+    QString text;
+    Encoding encoding = Encoding::Windows1252;
+};
+
+Decoded decode(const QByteArray& bytes);
+QByteArray encode(const QString& text, Encoding encoding);
+QString encodingName(Encoding encoding);
+
+// Reads a whole file; false with a Danish error text when it cannot be read.
+bool read(const QString& path, Decoded& out, QString* error = nullptr);
+// Writes a whole file atomically; a failed write leaves the old file as it was.
+bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+bool write(const QString& path, const QString& text, Encoding encoding, QString* error = nullptr);
+
+// Data and settings files: lines ending in CR LF, CR or LF; an empty file has no lines and the
+// line end after the last line does not make an extra empty line.
+QStringList splitLines(const QString& text);
+QStringList readLines(const QString& path, bool* exists = nullptr);
+// Written whole in Windows-1252 with CR LF, as every settings and data file.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+
+} // namespace TextFile

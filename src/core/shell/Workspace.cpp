@@ -1,0 +1,88 @@
+#include "core/shell/Workspace.h"
+
+#include "platform/Platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+// A user name becomes a folder name: nothing in it may lead out of the root.
+QString safeFolderName(QString name) {
+    name = name.trimmed();
+    name.replace(u'/', u'_').replace(u'\\', u'_');
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return QStringLiteral("Bruger");
+    return name;
+}
+
+bool ensureFolder(const QString& path) {
+    return QDir().mkpath(path);
+}
+} // namespace
+
+Workspace::Workspace(const Platform& platform, QString root, QString programFolder)
+    : m_root(std::move(root)), m_dir(std::move(programFolder)) {
+    if (m_root.isEmpty())
+        m_root = defaultRoot();
+    m_root = QDir::cleanPath(QDir(m_root).absolutePath());
+    if (m_dir.isEmpty())
+        m_dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    m_brugernavn = safeFolderName(platform.userName());
+}
+
+QString Workspace::defaultRoot() {
+    const QString env = qEnvironmentVariable("DEREREZ_ROOT");
+    if (!env.isEmpty())
+        return env;
+    return QDir::homePath() + QStringLiteral("/Dererez");
+}
+
+QString Workspace::shippedProgramDir() {
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/dererez/Program");
+    candidates << QStringLiteral(DEREREZ_INSTALL_DATA_DIR "/Program")
+               << QStringLiteral(DEREREZ_SOURCE_DATA_DIR);
+    for (const QString& c : candidates)
+        if (QFileInfo(c).isDir())
+            return QDir::cleanPath(c);
+    return {};
+}
+
+bool Workspace::createFolders() const {
+    const bool rootOk = ensureFolder(m_root);
+    for (const QString& f : {brugerdir(), ProjektDir(), dokumentdir(), optdir(), billedIkondir(),
+                             billedIkondir() + QStringLiteral("Forklaringer")})
+        ensureFolder(f);
+    // The dictionary folders live inside Program, which is never created here.
+    if (QFileInfo(programdir()).isDir())
+        for (const QString& f : {ordbogBib(), ordbogDir(), ordbogMappe()})
+            ensureFolder(f);
+    return rootOk && QFileInfo(m_root).isDir();
+}
+
+int Workspace::installProgramData(const QString& shippedDir) const {
+    if (shippedDir.isEmpty() || !QFileInfo(shippedDir).isDir())
+        return 0;
+    const QDir src(shippedDir);
+    const QString target = programdir();
+    int copied = 0;
+    QDirIterator it(shippedDir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = target + src.relativeFilePath(from);
+        if (QFileInfo::exists(to))
+            continue;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (QFile::copy(from, to)) {
+            // Installed data may be read-only; the user's copy is the user's to edit.
+            QFile::setPermissions(to,
+                                  QFile::permissions(to) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+            ++copied;
+        }
+    }
+    return copied;
+}

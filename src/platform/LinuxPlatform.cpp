@@ -1,0 +1,259 @@
+#include "platform/LinuxPlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStorageInfo>
+#include <QUrl>
+
+#include <sodium.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+LinuxPlatform::LinuxPlatform(QString keyFile) : m_keyFile(std::move(keyFile)) {
+    if (m_keyFile.isEmpty())
+        m_keyFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                    QStringLiteral("/dererez/key");
+}
+
+int LinuxPlatform::shellOpen(const QString& target, const QString& verb, const QString& parameters,
+                             const QString& workingFolder) {
+    Q_UNUSED(verb);
+    const bool isUrl = target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"));
+    if (!isUrl && !QFileInfo::exists(target))
+        return 2; // file not found
+    const QFileInfo fi(target);
+    if (!isUrl && fi.isFile() && fi.isExecutable() && !parameters.isNull()) {
+        const QStringList args = QProcess::splitCommand(parameters);
+        return QProcess::startDetached(target, args, workingFolder) ? 42 : 31;
+    }
+    const QString arg = isUrl ? target : QUrl::fromLocalFile(fi.absoluteFilePath()).toString();
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {arg}, workingFolder) ? 42 : 31;
+}
+
+bool LinuxPlatform::runInConsole(const QString& program, const QStringList& arguments,
+                                 const QString& workingFolder) {
+    // The terminal runs the program, then waits for a key so its output can be read.
+    QStringList inner{program};
+    inner += arguments;
+    QStringList shellArgs{QStringLiteral("-c"),
+                          QStringLiteral("\"$@\"; echo; read -r -p 'Tryk Enter for at lukke...' _"),
+                          QStringLiteral("dererez")};
+    shellArgs += inner;
+    const QStringList terminals{QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
+                                QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"),
+                                QStringLiteral("xterm")};
+    for (const QString& t : terminals) {
+        const QString exe = QStandardPaths::findExecutable(t);
+        if (exe.isEmpty())
+            continue;
+        QStringList args;
+        if (t == QLatin1String("gnome-terminal"))
+            args << QStringLiteral("--");
+        else
+            args << QStringLiteral("-e");
+        args << QStringLiteral("bash") << shellArgs;
+        if (QProcess::startDetached(exe, args, workingFolder))
+            return true;
+    }
+    return false;
+}
+
+bool LinuxPlatform::startDetached(const QString& program, const QStringList& arguments,
+                                  const QString& workingFolder) {
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+bool LinuxPlatform::moveToTrash(const QString& path, QString* error) {
+    QFile f(path);
+    if (QFileInfo(path).isDir()) {
+        if (QFile::moveToTrash(path))
+            return true;
+    } else if (f.moveToTrash()) {
+        return true;
+    }
+    if (error)
+        *error = f.errorString();
+    return false;
+}
+
+QString LinuxPlatform::specialFolder(Folder folder) const {
+    QStandardPaths::StandardLocation loc = QStandardPaths::HomeLocation;
+    switch (folder) {
+    case Folder::Home:
+        loc = QStandardPaths::HomeLocation;
+        break;
+    case Folder::Desktop:
+        loc = QStandardPaths::DesktopLocation;
+        break;
+    case Folder::Documents:
+        loc = QStandardPaths::DocumentsLocation;
+        break;
+    case Folder::Music:
+        loc = QStandardPaths::MusicLocation;
+        break;
+    case Folder::Pictures:
+        loc = QStandardPaths::PicturesLocation;
+        break;
+    case Folder::Videos:
+        loc = QStandardPaths::MoviesLocation;
+        break;
+    case Folder::Downloads:
+        loc = QStandardPaths::DownloadLocation;
+        break;
+    case Folder::Temp:
+        loc = QStandardPaths::TempLocation;
+        break;
+    case Folder::AppData:
+        loc = QStandardPaths::AppDataLocation;
+        break;
+    }
+    return QStandardPaths::writableLocation(loc);
+}
+
+QList<Platform::Drive> LinuxPlatform::drives() const {
+    QList<Drive> out;
+    for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
+        if (!s.isValid() || !s.isReady())
+            continue;
+        const QByteArray fs = s.fileSystemType();
+        if (fs == "tmpfs" || fs == "devtmpfs" || fs == "proc" || fs == "sysfs" || fs == "overlay" ||
+            fs == "squashfs" || fs.startsWith("cgroup"))
+            continue;
+        Drive d;
+        d.root = s.rootPath();
+        d.label = s.name();
+        d.kind = (fs == "nfs" || fs == "nfs4" || fs == "cifs" || fs == "smbfs" || fs.startsWith("fuse.sshfs"))
+                     ? QStringLiteral("network")
+                 : (fs == "iso9660" || fs == "udf") ? QStringLiteral("cdrom")
+                 : (d.root.startsWith(QStringLiteral("/media/")) ||
+                    d.root.startsWith(QStringLiteral("/run/media/")))
+                     ? QStringLiteral("removable")
+                     : QStringLiteral("fixed");
+        d.bytesTotal = s.bytesTotal();
+        d.bytesFree = s.bytesAvailable();
+        out.append(d);
+    }
+    return out;
+}
+
+QString LinuxPlatform::userName() const {
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_name && *pw->pw_name)
+        return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+bool LinuxPlatform::loadKey(bool create) {
+    if (m_key.size() == crypto_secretbox_KEYBYTES)
+        return true;
+    if (sodium_init() < 0)
+        return false;
+    QFile f(m_keyFile);
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray k = f.readAll();
+        if (k.size() == crypto_secretbox_KEYBYTES) {
+            m_key = k;
+            return true;
+        }
+    }
+    if (!create)
+        return false;
+    QByteArray k(crypto_secretbox_KEYBYTES, '\0');
+    randombytes_buf(k.data(), size_t(k.size()));
+    QDir().mkpath(QFileInfo(m_keyFile).absolutePath());
+    QSaveFile out(m_keyFile);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (out.write(k) != k.size() || !out.commit())
+        return false;
+    QFile::setPermissions(m_keyFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    m_key = k;
+    return true;
+}
+
+QString LinuxPlatform::protect(const QString& secret) {
+    if (secret.isEmpty() || !loadKey(true))
+        return {};
+    const QByteArray plain = secret.toUtf8();
+    QByteArray box(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size(), '\0');
+    auto* nonce = reinterpret_cast<unsigned char*>(box.data());
+    randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char*>(plain.constData()), size_t(plain.size()),
+                          nonce, reinterpret_cast<const unsigned char*>(m_key.constData()));
+    return QString::fromLatin1(box.toBase64());
+}
+
+QString LinuxPlatform::unprotect(const QString& stored) {
+    const auto decoded =
+        QByteArray::fromBase64Encoding(stored.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QByteArray box = decoded.decoded;
+    const int overhead = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
+    if (!decoded || box.size() < overhead || !loadKey(false))
+        return stored;
+    QByteArray plain(box.size() - overhead, '\0');
+    const auto* nonce = reinterpret_cast<const unsigned char*>(box.constData());
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                   nonce + crypto_secretbox_NONCEBYTES,
+                                   size_t(box.size() - crypto_secretbox_NONCEBYTES), nonce,
+                                   reinterpret_cast<const unsigned char*>(m_key.constData())) != 0)
+        return stored;
+    return QString::fromUtf8(plain);
+}
+
+bool LinuxPlatform::registerFileType(const QString& extension, const QString& description,
+                                     const QString& command) {
+    const QString ext = extension.startsWith(u'.') ? extension.mid(1) : extension;
+    if (ext.isEmpty() || ext.contains(u'/'))
+        return false;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString mime = QStringLiteral("application/x-dererez-") + ext.toLower();
+    const QString mimeDir = data + QStringLiteral("/mime/packages");
+    const QString appDir = data + QStringLiteral("/applications");
+    QDir().mkpath(mimeDir);
+    QDir().mkpath(appDir);
+    QSaveFile x(mimeDir + QStringLiteral("/dererez-") + ext.toLower() + QStringLiteral(".xml"));
+    if (!x.open(QIODevice::WriteOnly))
+        return false;
+    x.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                           "  <mime-type type=\"%1\">\n    <comment>%2</comment>\n"
+                           "    <glob pattern=\"*.%3\"/>\n  </mime-type>\n</mime-info>\n")
+                .arg(mime, description.toHtmlEscaped(), ext.toHtmlEscaped())
+                .toUtf8());
+    if (!x.commit())
+        return false;
+    QSaveFile d(appDir + QStringLiteral("/dererez-") + ext.toLower() + QStringLiteral(".desktop"));
+    if (!d.open(QIODevice::WriteOnly))
+        return false;
+    d.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Dererez\nComment=%1\nExec=%2 %f\n"
+                           "MimeType=%3;\nNoDisplay=true\n")
+                .arg(description, command, mime)
+                .toUtf8());
+    if (!d.commit())
+        return false;
+    QProcess::execute(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+    return true;
+}
+
+bool LinuxPlatform::unregisterFileType(const QString& extension) {
+    const QString ext = (extension.startsWith(u'.') ? extension.mid(1) : extension).toLower();
+    if (ext.isEmpty() || ext.contains(u'/'))
+        return false;
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    QFile::remove(data + QStringLiteral("/mime/packages/dererez-") + ext + QStringLiteral(".xml"));
+    QFile::remove(data + QStringLiteral("/applications/dererez-") + ext + QStringLiteral(".desktop"));
+    return true;
+}
+
+QStringList LinuxPlatform::installedFonts() const {
+    QStringList f = QFontDatabase::families();
+    f.sort(Qt::CaseInsensitive);
+    return f;
+}

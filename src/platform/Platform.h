@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the program takes from the operating system, behind one interface so that logic can be
+// tested with FakePlatform. The Linux implementation is LinuxPlatform.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Opens a file, folder, program or URL with the desktop's program for it. Returns a shell
+    // result code: above 32 on success, 0..32 on failure (2 file not found, 31 no association).
+    virtual int shellOpen(const QString& target, const QString& verb = QStringLiteral("open"),
+                          const QString& parameters = {}, const QString& workingFolder = {}) = 0;
+    // Runs a program with its arguments in a terminal window that stays open when it ends.
+    virtual bool runInConsole(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder) = 0;
+    // Starts a program detached with an argument list (never a shell string).
+    virtual bool startDetached(const QString& program, const QStringList& arguments,
+                               const QString& workingFolder = {}) = 0;
+
+    virtual bool moveToTrash(const QString& path, QString* error = nullptr) = 0;
+
+    enum class Folder { Home, Desktop, Documents, Music, Pictures, Videos, Downloads, Temp, AppData };
+    virtual QString specialFolder(Folder folder) const = 0;
+
+    struct Drive {
+        QString root;  // mount point
+        QString label; // volume name, may be empty
+        QString kind;  // "fixed", "removable", "network", "cdrom", "ram"
+        qint64 bytesTotal = 0;
+        qint64 bytesFree = 0;
+    };
+    virtual QList<Drive> drives() const = 0;
+
+    // The login name; empty when it cannot be read.
+    virtual QString userName() const = 0;
+
+    // Protects a secret for this user (authenticated encryption, base64 text) and back. A value
+    // that does not decrypt is returned unchanged, so clear text from old files still reads.
+    virtual QString protect(const QString& secret) = 0;
+    virtual QString unprotect(const QString& stored) = 0;
+
+    // Registers the program as the desktop's handler of a file type (xdg MIME + .desktop).
+    virtual bool registerFileType(const QString& extension, const QString& description,
+                                  const QString& command) = 0;
+    virtual bool unregisterFileType(const QString& extension) = 0;
+
+    virtual QStringList installedFonts() const = 0;
+};
