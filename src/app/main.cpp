@@ -1,9 +1,32 @@
+#include "platform/LinuxPlatform.h"
+#include "ui/shell/Tmainform.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCommandLineParser>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow w;
+    QApplication::setApplicationName(QStringLiteral("Dererez"));
+    QApplication::setApplicationVersion(QStringLiteral(DEREREZ_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Dererez"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Dererez - editor til hjemmesider og scripts"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption workspace(QStringLiteral("workspace"),
+                                 QStringLiteral("Arbejdsmappen (standard ~/Dererez)."),
+                                 QStringLiteral("MAPPE"));
+    parser.addOption(workspace);
+    parser.addPositionalArgument(QStringLiteral("filer"), QStringLiteral("Filer der åbnes."),
+                                 QStringLiteral("[filer...]"));
+    parser.process(app);
+
+    LinuxPlatform platform;
+    Tmainform::StartOptions start;
+    start.workspaceRoot = parser.value(workspace);
+    start.arguments = parser.positionalArguments();
+    Tmainform w(platform, nullptr, start);
     w.show();
     return app.exec();
 }

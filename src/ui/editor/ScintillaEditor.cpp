@@ -1,0 +1,258 @@
+#include "ui/editor/ScintillaEditor.h"
+
+#include "ui/editor/Lexers.h"
+
+#include <Qsci/qscilexerbatch.h>
+#include <Qsci/qscilexercss.h>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qscilexerjavascript.h>
+#include <Qsci/qscilexerxml.h>
+
+namespace {
+constexpr long utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+}
+
+ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
+    setUtf8(true);
+    SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, utf16Index);
+    setWrapMode(WrapWord);
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, true);
+    setMarginWidth(0, QStringLiteral("00000"));
+    setFolding(BoxedTreeFoldStyle, 2);
+    setBraceMatching(SloppyBraceMatch);
+    setAutoIndent(true);
+    setTabWidth(4);
+    setCaretLineVisible(true);
+    setCaretLineBackgroundColor(QColor(0xF2, 0xF6, 0xFC));
+    setScrollWidthTracking(true);
+    setScrollWidth(1);
+    // The document window shows its own context menu.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    m_font = QFont(QStringLiteral("Courier New"), 10);
+    // Once edited, the document is written with one line-end style.
+    connect(this, &QsciScintilla::modificationChanged, this, [this](bool m) {
+        if (m) {
+            m_mixed = false;
+            m_mixedOriginal.clear();
+        }
+    });
+}
+
+ScintillaEditor::~ScintillaEditor() {
+    setLexer(nullptr);
+    delete m_lexer;
+}
+
+void ScintillaEditor::setDocumentType(const QString& docExt) {
+    const QString t = docExt.toLower();
+    QsciLexer* lx = nullptr;
+    if (t == QLatin1String(".html") || t == QLatin1String(".htm") || t == QLatin1String(".asp") ||
+        t == QLatin1String(".inc") || t == QLatin1String(".asa")) {
+        auto* h = new QsciLexerHTML(this);
+        h->setFoldCompact(false);
+        lx = h;
+    } else if (t == QLatin1String(".css")) {
+        lx = new QsciLexerCSS(this);
+    } else if (t == QLatin1String(".js")) {
+        lx = new QsciLexerJavaScript(this);
+    } else if (t == QLatin1String(".vbs")) {
+        lx = new LexerVBScript(this);
+    } else if (t == QLatin1String(".wsf") || t == QLatin1String(".xml") || t == QLatin1String(".xsd")) {
+        lx = new QsciLexerXML(this);
+    } else if (t == QLatin1String(".bat") || t == QLatin1String(".cmd")) {
+        lx = new QsciLexerBatch(this);
+    } else if (t == QLatin1String(".ps1")) {
+        lx = new LexerPowerShell(this);
+    }
+    setLexer(lx);
+    delete m_lexer;
+    m_lexer = lx;
+    applyLexerFont();
+}
+
+void ScintillaEditor::setDocumentFont(const QFont& font) {
+    m_font = font;
+    applyLexerFont();
+}
+
+void ScintillaEditor::applyLexerFont() {
+    if (m_lexer) {
+        m_lexer->setDefaultFont(m_font);
+        m_lexer->setFont(m_font, -1);
+    } else {
+        setFont(m_font);
+    }
+    setMarginsFont(m_font);
+}
+
+// ---- offsets -------------------------------------------------------------------------------
+
+int ScintillaEditor::bytePosition(int offset) const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long len = self->SendScintilla(SCI_GETLENGTH);
+    if (offset <= 0)
+        return 0;
+    const long line = self->SendScintilla(SCI_LINEFROMINDEXPOSITION, offset, utf16Index);
+    const long lineChar = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, utf16Index);
+    const long lineByte = self->SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long pos = self->SendScintilla(SCI_POSITIONRELATIVECODEUNITS, lineByte, offset - lineChar);
+    // POSITIONRELATIVE answers 0 past the end.
+    if (pos == 0 && offset - lineChar > 0)
+        return int(len);
+    return int(pos);
+}
+
+int ScintillaEditor::characterOffset(int bytePos) const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long line = self->SendScintilla(SCI_LINEFROMPOSITION, bytePos);
+    const long lineByte = self->SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineChar = self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, line, utf16Index);
+    return int(lineChar + self->SendScintilla(SCI_COUNTCODEUNITS, lineByte, bytePos));
+}
+
+// Text goes in and out by length, never as C strings, so NUL characters survive.
+QString ScintillaEditor::text() const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long len = self->SendScintilla(SCI_GETLENGTH);
+    const auto* p = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QString::fromUtf8(p, len);
+}
+
+void ScintillaEditor::setText(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QByteArray utf8 = t.toUtf8();
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+}
+
+int ScintillaEditor::lineCount() const {
+    return int(const_cast<ScintillaEditor*>(this)->SendScintilla(SCI_GETLINECOUNT));
+}
+
+QString ScintillaEditor::line(int i) const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    if (i < 0 || i >= lineCount())
+        return {};
+    const long start = self->SendScintilla(SCI_POSITIONFROMLINE, i);
+    const long end = self->SendScintilla(SCI_GETLINEENDPOSITION, i);
+    const auto* p =
+        reinterpret_cast<const char*>(self->SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
+    return QString::fromUtf8(p, end - start);
+}
+
+int ScintillaEditor::lineStart(int i) const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    if (i <= 0)
+        return 0;
+    if (i >= lineCount())
+        return length();
+    return int(self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, i, utf16Index));
+}
+
+int ScintillaEditor::lineFromOffset(int offset) const {
+    return int(const_cast<ScintillaEditor*>(this)->SendScintilla(SCI_LINEFROMINDEXPOSITION, qMax(0, offset),
+                                                                 utf16Index));
+}
+
+int ScintillaEditor::length() const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long lines = self->SendScintilla(SCI_GETLINECOUNT);
+    const long lastByte = self->SendScintilla(SCI_POSITIONFROMLINE, lines - 1);
+    return int(self->SendScintilla(SCI_INDEXPOSITIONFROMLINE, lines - 1, utf16Index) +
+               self->SendScintilla(SCI_COUNTCODEUNITS, lastByte, self->SendScintilla(SCI_GETLENGTH)));
+}
+
+int ScintillaEditor::selectionStart() const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    return characterOffset(int(self->SendScintilla(SCI_GETSELECTIONSTART)));
+}
+
+int ScintillaEditor::selectionLength() const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const int s = characterOffset(int(self->SendScintilla(SCI_GETSELECTIONSTART)));
+    const int e = characterOffset(int(self->SendScintilla(SCI_GETSELECTIONEND)));
+    return e - s;
+}
+
+void ScintillaEditor::setSelection(int start, int length) {
+    const int n = this->length();
+    start = qBound(0, start, n);
+    length = qBound(0, length, n - start);
+    const int a = bytePosition(start);
+    const int b = bytePosition(start + length);
+    SendScintilla(SCI_SETSEL, a, b);
+}
+
+void ScintillaEditor::replaceSelection(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const QByteArray utf8 = t.toUtf8();
+    const long start = SendScintilla(SCI_GETSELECTIONSTART);
+    SendScintilla(SCI_TARGETFROMSELECTION);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    const long caret = start + utf8.size();
+    SendScintilla(SCI_SETSEL, caret, caret);
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+bool ScintillaEditor::isModified() const {
+    return QsciScintilla::isModified();
+}
+
+void ScintillaEditor::setModified(bool modified) {
+    QsciScintilla::setModified(modified);
+}
+
+void ScintillaEditor::beginUndoStep() {
+    if (m_undoDepth++ == 0)
+        SendScintilla(SCI_BEGINUNDOACTION);
+}
+
+void ScintillaEditor::endUndoStep() {
+    if (m_undoDepth > 0 && --m_undoDepth == 0)
+        SendScintilla(SCI_ENDUNDOACTION);
+}
+
+// ---- loading and writing -------------------------------------------------------------------
+
+void ScintillaEditor::loadDocument(const QString& text) {
+    int crlf = 0, lf = 0, cr = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r') {
+            if (i + 1 < text.size() && text[i + 1] == u'\n') {
+                ++crlf;
+                ++i;
+            } else {
+                ++cr;
+            }
+        } else if (text[i] == u'\n') {
+            ++lf;
+        }
+    }
+    // New documents and files without line ends get CR LF, as the rest of the program writes.
+    m_lineEnd = (lf > crlf && lf >= cr) ? LineEnd::Lf : (cr > crlf && cr > lf) ? LineEnd::Cr : LineEnd::CrLf;
+    m_mixed = (crlf > 0) + (lf > 0) + (cr > 0) > 1;
+    m_mixedOriginal = m_mixed ? text : QString();
+    setText(text);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    setModified(false);
+    setCursorPosition(0, 0);
+}
+
+QString ScintillaEditor::documentText() const {
+    if (m_mixed && !isModified())
+        return m_mixedOriginal;
+    QString t = text();
+    if (m_lineEnd == LineEnd::CrLf)
+        t.replace(u'\n', QStringLiteral("\r\n"));
+    else if (m_lineEnd == LineEnd::Cr)
+        t.replace(u'\n', u'\r');
+    return t;
+}
+
+void ScintillaEditor::pastePlain(const QString& text) {
+    replaceSelection(text);
+}

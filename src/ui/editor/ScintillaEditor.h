@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/editor/EditorView.h"
+
+#include <Qsci/qsciscintilla.h>
+
+class QsciLexer;
+
+// Plain-text documents in QScintilla. Scintilla counts UTF-8 bytes; the seam counts UTF-16 code
+// units (QString indices), converted through Scintilla's line character index. The text is held
+// with '\n' line ends; the document's own line-end style is restored when it is written.
+class ScintillaEditor : public QsciScintilla, public EditorView {
+    Q_OBJECT
+public:
+    explicit ScintillaEditor(QWidget* parent = nullptr);
+    ~ScintillaEditor() override;
+
+    // Highlighting by document type (".html", ".css", ...); unknown types get none.
+    void setDocumentType(const QString& docExt);
+
+    // Editor seam.
+    QString text() const override;
+    void setText(const QString& text) override;
+    int lineCount() const override;
+    QString line(int i) const override;
+    int lineStart(int i) const override;
+    int lineFromOffset(int offset) const override;
+    int length() const override;
+    int selectionStart() const override;
+    int selectionLength() const override;
+    void setSelection(int start, int length) override;
+    void replaceSelection(const QString& text) override;
+    bool isModified() const override;
+    void setModified(bool modified) override;
+    bool isPlainText() const override { return true; }
+    void setFocus() override { QsciScintilla::setFocus(); }
+    void beginUndoStep() override;
+    void endUndoStep() override;
+
+    // EditorView.
+    QWidget* widget() override { return this; }
+    void loadDocument(const QString& text) override;
+    QString documentText() const override;
+    void setDocumentFont(const QFont& font) override;
+    void undo() override { QsciScintilla::undo(); }
+    void cut() override { QsciScintilla::cut(); }
+    void copy() override { QsciScintilla::copy(); }
+    void paste() override { QsciScintilla::paste(); }
+    void pastePlain(const QString& text) override;
+    void selectAll() override { QsciScintilla::selectAll(true); }
+    void deleteSelection() override { QsciScintilla::removeSelectedText(); }
+    bool canUndo() const override { return isUndoAvailable(); }
+    bool hasSelectedText() const override { return QsciScintilla::hasSelectedText(); }
+
+    enum class LineEnd { CrLf, Lf, Cr };
+    LineEnd lineEnd() const { return m_lineEnd; }
+
+    int bytePosition(int offset) const;
+    int characterOffset(int bytePos) const;
+
+private:
+    void applyLexerFont();
+    QsciLexer* m_lexer = nullptr;
+    QFont m_font;
+    LineEnd m_lineEnd = LineEnd::CrLf;
+    // Text exactly as loaded when its line ends were mixed; written back while the document is
+    // unchanged so that nothing the user did not touch changes.
+    QString m_mixedOriginal;
+    bool m_mixed = false;
+    int m_undoDepth = 0;
+};

@@ -1,0 +1,535 @@
+#include "ui/editor/Twinform.h"
+
+#include "core/shell/MainOptions.h"
+#include "core/shell/Prompter.h"
+#include "core/shell/Workspace.h"
+#include "platform/Platform.h"
+#include "ui/editor/DocumentHost.h"
+#include "ui/editor/FontSidePanel.h"
+#include "ui/editor/RichTextEditor.h"
+#include "ui/editor/RtfIo.h"
+#include "ui/editor/ScintillaEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextList>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+bool isOneOf(const QString& ext, std::initializer_list<const char*> types) {
+    for (const char* t : types)
+        if (ext.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+} // namespace
+
+Twinform::Twinform(DocumentHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    fontNameDoc = m_host.options().bogstavName;
+    fontSizeDoc = m_host.options().bogstavSize;
+    findCssFilename = m_host.workspace().programdir() + QStringLiteral("Dir/alleCssProp.txt");
+    findEditWin = new QLineEdit(this);
+    findEditWin->setPlaceholderText(tr("Søgefelt"));
+    findEditWin->setMaximumWidth(220);
+    findEditWin->hide();
+    uploadInfo = new QPlainTextEdit(this);
+    uploadInfo->setReadOnly(true);
+    uploadInfo->setMaximumHeight(120);
+    uploadInfo->hide();
+}
+
+Twinform::~Twinform() = default;
+
+bool Twinform::isHtmlType() const {
+    return isOneOf(DocExt, {".html", ".asp", ".inc"});
+}
+
+// ---- first activation ----------------------------------------------------------------------
+
+bool Twinform::firstActivation() {
+    if (!m_opstart)
+        return true;
+    DocNo = m_host.newCount();
+    Filnavn = m_host.takeDocFilnavn();
+    if (!Filnavn.isEmpty()) {
+        const QFileInfo fi(Filnavn);
+        CapNavn = QString::number(DocNo) + QStringLiteral(". ") + fi.fileName();
+        const QString suffix =
+            fi.fileName().contains(u'.') ? fi.fileName().mid(fi.fileName().lastIndexOf(u'.')) : QString();
+        DocExt = suffix.toLower();
+    } else {
+        DocExt = m_host.docExt();
+        CapNavn = QString::number(DocNo) + QStringLiteral(". Dokument (") + DocExt + u')';
+    }
+    buildEditor();
+    buildBars();
+    setWindowTitle(CapNavn);
+
+    if (!Filnavn.isEmpty() && QFileInfo(Filnavn).isFile()) {
+        if (!loadFile(Filnavn))
+            return false;
+        Edit->setModified(false);
+    } else {
+        const QString kliche = m_host.takeKlicheName();
+        if (!kliche.isEmpty() && QFileInfo(kliche).isFile() && loadFile(kliche))
+            Edit->setModified(false); // a document just made from its template has no changes yet
+    }
+    m_host.InsertTab(this);
+    m_opstart = false;
+    return true;
+}
+
+void Twinform::buildEditor() {
+    const QFont font(fontNameDoc, fontSizeDoc);
+    if (DocExt.compare(QLatin1String(".rtf"), Qt::CaseInsensitive) == 0) {
+        m_rich = new RichTextEditor(this);
+        m_rich->setDocumentFont(font);
+        Edit = m_rich;
+        connect(m_rich, &QTextEdit::cursorPositionChanged, this, [this] {
+            if (m_fontPanel)
+                m_fontPanel->follow();
+            XYinfo();
+        });
+        connect(m_rich, &QWidget::customContextMenuRequested, this, &Twinform::showContextMenu);
+    } else {
+        m_sci = new ScintillaEditor(this);
+        m_sci->setDocumentFont(font);
+        m_sci->setDocumentType(DocExt);
+        Edit = m_sci;
+        connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] { XYinfo(); });
+        connect(m_sci, &QWidget::customContextMenuRequested, this, &Twinform::showContextMenu);
+    }
+    Edit->widget()->installEventFilter(this);
+    if (m_sci)
+        m_sci->viewport()->installEventFilter(this);
+    else
+        m_rich->viewport()->installEventFilter(this);
+    doScript = isOneOf(DocExt, {".vbs", ".wsf"}) && m_host.options().AlwaysDS;
+}
+
+// ---- bars ------------------------------------------------------------------------------------
+
+QToolBar* Twinform::newBar(const QString& name) {
+    auto* bar = new QToolBar(name, this);
+    bar->setIconSize(QSize(16, 16));
+    bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return bar;
+}
+
+QMenu* Twinform::editMenu() {
+    if (m_editMenu)
+        return m_editMenu;
+    m_editMenu = new QMenu(tr("Redigeringsfunktioner"), this);
+    auto add = [this](const QString& text, const QString& keys, auto fn) {
+        QAction* a = m_editMenu->addAction(keys.isEmpty() ? text : text + u'\t' + keys);
+        connect(a, &QAction::triggered, this, fn);
+        return a;
+    };
+    QAction* undo = add(tr("Annuller"), QStringLiteral("Ctrl+Z"), [this] { Edit->undo(); });
+    m_editMenu->addSeparator();
+    QAction* cut = add(tr("Klip"), QStringLiteral("Ctrl+X"), [this] { Edit->cut(); });
+    QAction* copy = add(tr("Kopier"), QStringLiteral("Ctrl+C"), [this] { Edit->copy(); });
+    QAction* paste = add(tr("Indsæt"), QStringLiteral("Ctrl+V"), [this] { Edit->paste(); });
+    m_pastePlain = add(tr("Indsæt fra hjemmeside"), QString(), [this] {
+        // Whatever the clipboard holds is reduced to its plain text first.
+        const QMimeData* md = QApplication::clipboard()->mimeData();
+        if (md && md->hasText())
+            Edit->pastePlain(md->text());
+    });
+    m_editMenu->addSeparator();
+    add(tr("Vælg alt"), QStringLiteral("Ctrl+A"), [this] { Edit->selectAll(); });
+    QAction* del = add(tr("Slet"), QStringLiteral("Del"), [this] { Edit->deleteSelection(); });
+    m_editMenu->addSeparator();
+    add(tr("Luk dokumentet"), QStringLiteral("Ctrl+L"), [this] {
+        if (QWidget* sub = parentWidget())
+            sub->close();
+    });
+    m_closeAll = add(tr("Luk alle dokumenter"), QString(), [this] { m_host.closeAllDocuments(); });
+    connect(m_editMenu, &QMenu::aboutToShow, this, [=, this] {
+        undo->setEnabled(Edit->canUndo());
+        cut->setEnabled(Edit->hasSelectedText());
+        copy->setEnabled(Edit->hasSelectedText());
+        del->setEnabled(Edit->hasSelectedText());
+        const QMimeData* md = QApplication::clipboard()->mimeData();
+        const bool canPaste = md && (md->hasText() || md->hasHtml());
+        paste->setEnabled(canPaste);
+        m_pastePlain->setEnabled(canPaste && md->hasText());
+        m_closeAll->setEnabled(m_host.documentCount() > 1);
+    });
+    return m_editMenu;
+}
+
+void Twinform::addEditMenuButton(QToolBar* bar) {
+    auto* b = new QToolButton(bar);
+    b->setText(tr("Redigeringsfunktioner"));
+    b->setToolTip(tr("Fortryd, klip, kopier, indsæt og luk dokumentet"));
+    b->setPopupMode(QToolButton::InstantPopup);
+    b->setMenu(editMenu());
+    bar->addWidget(b);
+}
+
+void Twinform::showContextMenu(const QPoint& pos) {
+    editMenu()->exec(Edit->widget()->mapToGlobal(pos));
+}
+
+void Twinform::buildRichTextBar(QToolBar* bar) {
+    addEditMenuButton(bar);
+    bar->addSeparator();
+    auto blockFormat = [this](auto fn) {
+        QTextCursor c = m_rich->textCursor();
+        QTextBlockFormat f = c.blockFormat();
+        fn(f);
+        c.mergeBlockFormat(f);
+        m_rich->setTextCursor(c);
+    };
+    auto charFormat = [this](auto fn) {
+        QTextCharFormat f;
+        fn(f, m_rich->currentCharFormat());
+        m_rich->mergeCurrentCharFormat(f);
+    };
+    auto add = [this, bar](const QString& text, const QString& hint, const QKeySequence& keys, auto fn) {
+        QAction* a = bar->addAction(text);
+        a->setToolTip(hint);
+        if (!keys.isEmpty()) {
+            a->setShortcut(keys);
+            a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            addAction(a);
+        }
+        connect(a, &QAction::triggered, this, fn);
+        return a;
+    };
+    QAction* margin = add(tr("Margin"), tr("Indryk de valgte afsnit"), {}, [=, this] {
+        blockFormat([](QTextBlockFormat& f) {
+            f.setTextIndent(4);
+            f.setLeftMargin(0);
+            f.setRightMargin(5);
+        });
+    });
+    margin->setEnabled(!m_rich->isPlainText());
+    add(tr("Prik"), tr("Punktopstilling"), QKeySequence(Qt::CTRL | Qt::Key_P), [this] {
+        QTextCursor c = m_rich->textCursor();
+        if (QTextList* l = c.currentList()) {
+            QTextBlockFormat bf = c.blockFormat();
+            l->remove(c.block());
+            bf.setIndent(0);
+            c.setBlockFormat(bf);
+        } else {
+            c.createList(QTextListFormat::ListDisc);
+        }
+    });
+    add(tr("Fed"), tr("Fed skrift"), QKeySequence(Qt::CTRL | Qt::Key_B), [=] {
+        charFormat([](QTextCharFormat& f, const QTextCharFormat& cur) {
+            f.setFontWeight(cur.fontWeight() > QFont::Normal ? QFont::Normal : QFont::Bold);
+        });
+    });
+    add(tr("Kursiv"), tr("Kursiv skrift"), QKeySequence(Qt::CTRL | Qt::Key_I), [=] {
+        charFormat(
+            [](QTextCharFormat& f, const QTextCharFormat& cur) { f.setFontItalic(!cur.fontItalic()); });
+    });
+    add(tr("Understreg"), tr("Understreget skrift"), QKeySequence(Qt::CTRL | Qt::Key_U), [=] {
+        charFormat(
+            [](QTextCharFormat& f, const QTextCharFormat& cur) { f.setFontUnderline(!cur.fontUnderline()); });
+    });
+    bar->addSeparator();
+    add(tr("Venstre"), tr("Venstrestil"), {}, [this] { m_rich->setAlignment(Qt::AlignLeft); });
+    add(tr("Midte"), tr("Centrer"), {}, [this] { m_rich->setAlignment(Qt::AlignHCenter); });
+    add(tr("Højre"), tr("Højrestil"), {}, [this] { m_rich->setAlignment(Qt::AlignRight); });
+    bar->addSeparator();
+    add(tr("Vælg farve"), tr("Vælg farve til den markerede tekst"), {}, [this] {
+        const QColor c =
+            QColorDialog::getColor(m_rich->currentCharFormat().foreground().color(), this, tr("Vælg farve"));
+        if (c.isValid() && m_fontPanel)
+            m_fontPanel->applyColor(c);
+    });
+    add(tr("Vælg font"), tr("Vælg skrifttype til den markerede tekst"), {}, [this] {
+        bool ok = false;
+        const QFont f = QFontDialog::getFont(&ok, m_rich->currentCharFormat().font(), this, tr("Vælg font"));
+        if (ok) {
+            QTextCharFormat cf;
+            cf.setFont(f);
+            m_rich->mergeCurrentCharFormat(cf);
+        }
+    });
+}
+
+void Twinform::buildBars() {
+    const MainOptions& o = m_host.options();
+    if (m_rich) {
+        QToolBar* bar = newBar(tr("Rich text"));
+        buildRichTextBar(bar);
+        m_layout->addWidget(bar);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(m_rich, 1);
+        m_fontPanel = new FontSidePanel(m_rich, m_host.platform().installedFonts(), this);
+        m_fontPanel->setFixedWidth(170);
+        row->addWidget(m_fontPanel);
+        m_layout->addLayout(row, 1);
+        m_layout->addWidget(uploadInfo);
+        return;
+    }
+    if (isHtmlType()) {
+        QToolBar* funktioner = newBar(tr("Funktioner"));
+        addEditMenuButton(funktioner);
+        QToolBar* koder = newBar(tr("Html koder"));
+        QToolBar* elementer = newBar(tr("Html elementer"));
+        if (o.visHtmlbog) {
+            m_htmlBog = new QTabWidget(this);
+            m_htmlBog->setDocumentMode(true);
+            m_htmlBog->addTab(funktioner, tr("Funktioner"));
+            m_htmlBog->addTab(koder, tr("Html koder"));
+            m_htmlBog->addTab(elementer, tr("Html elementer"));
+            QToolBar* andet = newBar(tr("Andet"));
+            andet->addAction(tr("Gem"), this, [this] { Gem(); });
+            andet->addAction(tr("Gem som..."), this, [this] { GemSomDokument(); });
+            andet->addSeparator();
+            findEditWin->show();
+            andet->addWidget(findEditWin);
+            m_andetPage = andet;
+            if (!m_host.htmlBogMainPanelShown())
+                m_htmlBog->addTab(andet, tr("Andet"));
+            m_htmlBog->setCurrentIndex(qBound(0, o.htmlBogIndex, m_htmlBog->count() - 1));
+            m_htmlBog->setFixedHeight(funktioner->sizeHint().height() + 32);
+            connect(m_htmlBog, &QTabWidget::currentChanged, this, [this](int i) {
+                if (i >= 0)
+                    m_host.options().htmlBogIndex = i;
+            });
+            m_layout->addWidget(m_htmlBog);
+        } else {
+            m_htmlBars = {funktioner, elementer, koder};
+            funktioner->setVisible(o.visRedskabslinjen);
+            elementer->setVisible(o.visBokslinjen);
+            koder->setVisible(o.visKodelinjen);
+            for (QToolBar* b : m_htmlBars)
+                m_layout->addWidget(b);
+        }
+    } else {
+        const QString name = isOneOf(DocExt, {".asa"})           ? tr("ASA")
+                             : isOneOf(DocExt, {".js"})          ? tr("JavaScript")
+                             : isOneOf(DocExt, {".css"})         ? tr("CSS")
+                             : isOneOf(DocExt, {".vbs", ".wsf"}) ? tr("VbScript")
+                             : isOneOf(DocExt, {".bat", ".ps1"}) ? tr("Batch")
+                                                                 : tr("Generel");
+        QToolBar* bar = newBar(name);
+        addEditMenuButton(bar);
+        m_layout->addWidget(bar);
+    }
+    m_layout->addWidget(Edit->widget(), 1);
+    m_layout->addWidget(uploadInfo);
+}
+
+bool Twinform::toggleBar(int which) {
+    if (m_htmlBog || m_htmlBars.size() != 3)
+        return false;
+    QToolBar* b = m_htmlBars[which];
+    b->setVisible(!b->isVisible());
+    return true;
+}
+
+void Twinform::mainPanelVisibilityChanged(bool shown) {
+    if (!m_htmlBog || !m_andetPage)
+        return;
+    const int idx = m_htmlBog->indexOf(m_andetPage);
+    if (shown && idx >= 0)
+        m_htmlBog->removeTab(idx);
+    else if (!shown && idx < 0)
+        m_htmlBog->addTab(m_andetPage, tr("Andet"));
+}
+
+// ---- activation and position -----------------------------------------------------------------
+
+void Twinform::activated() {
+    XYinfo();
+    if (!Filnavn.isEmpty())
+        m_host.skiftDir(Filnavn);
+    m_host.fokusTab(CapNavn);
+}
+
+void Twinform::XYinfo() {
+    if (!Edit)
+        return;
+    m_linieAntal = Edit->lineCount();
+    const int caret = Edit->selectionStart();
+    m_posY = Edit->lineFromOffset(caret);
+    m_posX = caret - Edit->lineStart(m_posY);
+    m_host.showPosition(m_linieAntal, QString::number(m_posX) + u',' + QString::number(m_posY + 1),
+                        QString::number(caret));
+    emit caretMoved();
+}
+
+bool Twinform::eventFilter(QObject* o, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+        m_musNede = true;
+        break;
+    case QEvent::MouseButtonRelease:
+        m_musNede = false;
+        XYinfo();
+        break;
+    case QEvent::MouseMove:
+        if (m_musNede)
+            XYinfo();
+        break;
+    case QEvent::KeyRelease:
+        XYinfo();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+// ---- loading and saving ----------------------------------------------------------------------
+
+bool Twinform::loadFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_host.prompter().error(tr("Filen %1 kan ikke læses:\r%2").arg(path, f.errorString()));
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (m_rich) {
+        if (RtfIo::read(bytes, *m_rich->document())) {
+            m_rich->setPlainTextMode(false);
+            m_rich->document()->clearUndoRedoStacks();
+            m_rich->setModified(false);
+            m_fromFile = true;
+            return true;
+        }
+        m_rich->setPlainTextMode(true); // not RTF: shown as the text it is
+    }
+    const TextFile::Decoded d = TextFile::decode(bytes);
+    m_encoding = d.encoding;
+    m_fromFile = true;
+    Edit->loadDocument(d.text);
+    return true;
+}
+
+bool Twinform::writeFile(const QString& path) {
+    QByteArray bytes;
+    if (m_rich && !m_rich->isPlainText()) {
+        bytes = RtfIo::write(*m_rich->document());
+    } else {
+        const QString text = Edit->documentText();
+        TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;
+        bytes = TextFile::encode(text, enc);
+        // Characters the 8-bit code page cannot hold would be lost: such a text is written as UTF-8.
+        if (enc == TextFile::Encoding::Windows1252 && TextFile::decode(bytes).text != text) {
+            enc = TextFile::Encoding::Utf8;
+            bytes = TextFile::encode(text, enc);
+        }
+        m_encoding = enc;
+        m_fromFile = true;
+    }
+    QString error;
+    if (!TextFile::write(path, bytes, &error)) {
+        m_host.prompter().error(error);
+        return false;
+    }
+    Edit->setModified(false);
+    const QString name = QFileInfo(path).fileName();
+    DocExt = name.contains(u'.') ? name.mid(name.lastIndexOf(u'.')) : QString();
+    m_host.showMessage(QStringLiteral("Filen: ") + path + QStringLiteral(" er gemt!"));
+    return true;
+}
+
+bool Twinform::Gem() {
+    if (Filnavn.isEmpty())
+        return GemSomDokument();
+    return writeFile(Filnavn);
+}
+
+bool Twinform::GemSomDokument() {
+    const QString filter =
+        DocExt.isEmpty() ? QStringLiteral("Alle filer|*.*") : QStringLiteral("Filtype|*") + DocExt;
+    const QString proposal =
+        Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") + DocExt : QFileInfo(Filnavn).fileName();
+    const QString folder = Filnavn.isEmpty() ? m_host.currentFolder() : QFileInfo(Filnavn).absolutePath();
+    QString name = m_host.prompter().saveFile(tr("Gem dokument som"), folder, filter, proposal);
+    if (name.isEmpty())
+        return false;
+    if (!QFileInfo(name).fileName().contains(u'.'))
+        name += DocExt;
+    return saveUnder(name);
+}
+
+bool Twinform::saveUnder(const QString& fileName) {
+    // File names are compared exactly: on this system two names that differ in case are two files.
+    if (fileName == Filnavn)
+        return writeFile(Filnavn);
+    if (QFileInfo::exists(fileName)) {
+        if (m_host.prompter().askSpm(
+                {QStringLiteral("Filen ") + fileName + QStringLiteral(" eksisterer allerede!"),
+                 QStringLiteral("Skal den overskrives?")}) != Prompter::Answer::Yes)
+            return false;
+        if (!m_host.lukDokument(fileName, this))
+            return false;
+    }
+    if (!writeFile(fileName))
+        return false;
+    const QString oldCap = CapNavn;
+    Filnavn = fileName;
+    skiftNavn(oldCap);
+    m_host.tcChangeActive();
+    Edit->setFocus();
+    return true;
+}
+
+void Twinform::skiftNavn(const QString& oldCapNavn) {
+    const QString name = QFileInfo(Filnavn).fileName();
+    CapNavn = QString::number(DocNo) + QStringLiteral(". ") + name;
+    m_host.RenameTab(oldCapNavn, CapNavn);
+    setWindowTitle(name);
+    if (m_sci)
+        m_sci->setDocumentType(DocExt);
+}
+
+bool Twinform::queryClose() {
+    bool closes = true;
+    if (Edit && Edit->isModified()) {
+        const auto a = m_host.prompter().askDia(QStringLiteral("Skal documentet ") + CapNavn +
+                                                QStringLiteral(" gemmes?"));
+        if (a == Prompter::Answer::Yes) {
+            if (!Filnavn.isEmpty()) {
+                // A failed save keeps the window, so nothing is lost.
+                if (!writeFile(Filnavn)) {
+                    m_host.clearClosingAll();
+                    closes = false;
+                }
+            } else {
+                m_host.clearClosingAll();
+                closes = GemSomDokument();
+            }
+        } else if (a == Prompter::Answer::Closed) {
+            m_host.clearClosingAll();
+            closes = false;
+        }
+    }
+    if (m_host.options().autoSenesteFM && !Filnavn.isEmpty())
+        m_host.rememberClosed(Filnavn, CapNavn);
+    if (closes) {
+        m_host.clearPosition();
+        m_host.CloseTab(CapNavn);
+    }
+    return closes;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/shell/TextFile.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class DocumentHost;
+class EditorView;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QToolBar;
+class QVBoxLayout;
+class RichTextEditor;
+class ScintillaEditor;
+class FontSidePanel;
+
+// One open document (or a new, unnamed one) inside the main window.
+class Twinform : public QWidget {
+    Q_OBJECT
+public:
+    explicit Twinform(DocumentHost& host, QWidget* parent = nullptr);
+    ~Twinform() override;
+
+    // Public fields other parts of the program read.
+    EditorView* Edit = nullptr;
+    QString Filnavn;
+    QString DocExt;
+    int DocNo = 0;
+    QString CapNavn;
+    bool doScript = false;
+    QPlainTextEdit* uploadInfo = nullptr;
+    QLineEdit* findEditWin = nullptr;
+
+    // Sets identity, editor and content from what the main window handed over. False when the
+    // file could not be read (the error has been shown; the window must not stay).
+    bool firstActivation();
+    // Every activation: rebinds what follows the active document and reports the position.
+    void activated();
+    // The position report to the main window's status bar.
+    void XYinfo();
+
+    bool Gem();            // save; Save As when unnamed
+    bool GemSomDokument(); // save as through the dialog
+    // Saves under a chosen full name: the overwrite question, closing another window that holds
+    // the file, rename. False when nothing was saved.
+    bool saveUnder(const QString& fileName);
+
+    // Asked when the window is to close: the save question and its outcomes. True when it may close.
+    bool queryClose();
+
+    bool isHtmlType() const;
+    bool isRichText() const { return m_rich != nullptr; }
+    TextFile::Encoding encoding() const { return m_encoding; }
+    int posX() const { return m_posX; }
+    int posY() const { return m_posY; }
+    int LinieAntal() const { return m_linieAntal; }
+
+    // The bar toggles of the main window ("Redskaber", "Bokse", "Koder"); false when the Html-bogen
+    // page control is shown instead.
+    bool toggleBar(int which);
+    void mainPanelVisibilityChanged(bool shown);
+
+signals:
+    void caretMoved();
+
+private:
+    void skiftNavn(const QString& oldCapNavn);
+    bool writeFile(const QString& path);
+    bool loadFile(const QString& path);
+    void buildEditor();
+    void buildBars();
+    QMenu* editMenu();
+    QToolBar* newBar(const QString& name);
+    void addEditMenuButton(QToolBar* bar);
+    void buildRichTextBar(QToolBar* bar);
+    void showContextMenu(const QPoint& pos);
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    DocumentHost& m_host;
+    QVBoxLayout* m_layout = nullptr;
+    ScintillaEditor* m_sci = nullptr;
+    RichTextEditor* m_rich = nullptr;
+    FontSidePanel* m_fontPanel = nullptr;
+    QTabWidget* m_htmlBog = nullptr;
+    QWidget* m_andetPage = nullptr;
+    QList<QToolBar*> m_htmlBars; // tool bar, element-box bar, code bar when shown separately
+    QMenu* m_editMenu = nullptr;
+    QAction* m_pastePlain = nullptr;
+    QAction* m_closeAll = nullptr;
+    TextFile::Encoding m_encoding = TextFile::Encoding::Windows1252;
+    bool m_fromFile = false; // loaded from a file or a template: keep its encoding
+    bool m_opstart = true;
+    bool m_musNede = false;
+    bool win_autoKode = false;
+    int m_posX = 0;
+    int m_posY = 0;
+    int m_linieAntal = 0;
+    QString fontNameDoc;
+    int fontSizeDoc = 10;
+    QString findCssFilename;
+};

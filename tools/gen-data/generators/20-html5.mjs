@@ -1,0 +1,489 @@
+// The HTML reference: the information structure "Html5" (tree, data and one page per code,
+// attribute, event and topic) and the object structure "HTML koder" of the editor panel.
+//
+// Facts (which codes exist, end code or not, the attributes of each code, the global attributes,
+// the events and their groups, boolean attributes and enumerated values) come from the shared
+// HTML facts, so the nodes match the code lists exactly. Every sentence comes from our own
+// Danish texts in texts/html5/.
+import { readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { codeOfLine, insertText, loadHtmlFacts } from '../lib/html-facts.mjs';
+import { encodeCp1252 } from '../lib/output.mjs';
+import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const textDir = join(here, '..', 'texts', 'html5');
+
+const STRUCTURE = 'Html5';
+const OBJECT_STRUCTURE = 'HTML koder';
+const DOCTYPE = '!DOCTYPE';
+
+// Pictures: the general pictures of the information box, and the editor panel's object pictures.
+export const INFO_PIC = { top: 3, category: 6, element: 4, attribute: 8, event: 9 };
+export const OBJ_PIC = { element: 0, attribute: 1, event: 3, group: 8 };
+
+// Topic nodes besides the categories, in tree order after them.
+const ATTRIBUTE_GROUPS = ['Attributter', 'Globale Attributter'];
+const EVENT_GROUPS = [
+  ['Globale events', 'global'],
+  ['Window events', 'window'],
+  ['Form events', 'form'],
+  ['Media events', 'media'],
+];
+const OTHER_CODES = 'Andre koder';
+
+// ---------------------------------------------------------------------------------------------
+// Texts
+
+// Reads a texts file: "== name" starts an entry; plain lines make paragraphs (a blank line ends
+// one); "[a,b] text" is a note for those codes; "| line" is an example line; '#' lines are
+// comments.
+export function readTexts(file) {
+  const entries = new Map();
+  let cur = null;
+  let para = [];
+  const endPara = () => {
+    if (cur && para.length) cur.paragraphs.push(para.join(' '));
+    para = [];
+  };
+  const lines = readFileSync(join(textDir, file), 'utf8').split(/\r?\n/);
+  lines.forEach((raw, i) => {
+    const where = `${file}:${i + 1}`;
+    if (raw.startsWith('#')) return;
+    const head = /^== (.+)$/.exec(raw);
+    if (head) {
+      endPara();
+      const name = head[1].trim();
+      if (entries.has(name)) throw new Error(`${where}: ${name} står to gange`);
+      entries.set(name, (cur = { name, paragraphs: [], notes: [], example: [] }));
+      return;
+    }
+    if (raw.startsWith('|')) {
+      if (!cur) throw new Error(`${where}: eksempel uden post`);
+      endPara();
+      cur.example.push(raw.replace(/^\| ?/, ''));
+      return;
+    }
+    const line = raw.trim();
+    if (!line) return endPara();
+    if (!cur) throw new Error(`${where}: tekst uden post`);
+    const note = /^\[([^\]]+)\]\s*(.+)$/.exec(line);
+    if (note) {
+      endPara();
+      cur.notes.push({ elements: note[1].split(',').map((s) => s.trim()), text: note[2] });
+    } else para.push(line);
+  });
+  endPara();
+  return entries;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page names and links
+
+export function elementPage(name) {
+  return name === DOCTYPE ? 'doctype' : pageName(name);
+}
+export const attributePage = (name) => `attribut_${pageName(name)}`;
+export const eventPage = (name) => `event_${pageName(name)}`;
+export const topicPage = (name) => pageName(name);
+
+const href = (pg) => `${encodeURIComponent(pg)}.html`;
+const link = (pg, text, code = false) => `<a href="${href(pg)}">${code ? `<code>${esc(text)}</code>` : esc(text)}</a>`;
+const tagText = (name) => (name === DOCTYPE ? '<!DOCTYPE>' : `<${name}>`);
+
+// ---------------------------------------------------------------------------------------------
+// The model: everything both structures are built from.
+
+async function buildModel() {
+  const facts = await loadHtmlFacts();
+  const texts = {
+    elements: readTexts('elementer.txt'),
+    attributes: readTexts('attributter.txt'),
+    events: readTexts('events.txt'),
+    topics: readTexts('emner.txt'),
+  };
+
+  const missing = new Set();
+  const text = (kind, name) => {
+    const t = texts[kind].get(name);
+    if (!t) missing.add(`${kind}: ${name}`);
+    return t ?? { name, paragraphs: [], notes: [], example: [] };
+  };
+
+  const elements = [DOCTYPE, ...facts.elements];
+  const isVoid = (el) => el === DOCTYPE || !facts.hasEndCode(el);
+
+  // Categories 1.. in index order; category 0 ("Alle koder") would repeat every code.
+  const categories = facts.categories
+    .filter((c) => c.index > 0)
+    .map((c) => ({
+      caption: c.caption,
+      elements: c.lines
+        .map((l) => (l.toUpperCase().startsWith('<!DOCTYPE') ? DOCTYPE : codeOfLine(l)))
+        .filter((n) => n === DOCTYPE || facts.elements.includes(n)),
+    }));
+  const placed = new Set(categories.flatMap((c) => c.elements));
+  const unplaced = elements.filter((e) => !placed.has(e));
+  if (unplaced.length) categories.push({ caption: OTHER_CODES, elements: unplaced });
+  const categoriesOf = (el) => categories.filter((c) => c.elements.includes(el)).map((c) => c.caption);
+
+  // Element-specific attributes with the codes that have them.
+  const attrElements = new Map();
+  for (const el of facts.elements) {
+    for (const a of facts.attributes[el]) attrElements.set(a, [...(attrElements.get(a) ?? []), el]);
+  }
+  const specific = [...attrElements.keys()].sort();
+  const events = facts.eventAttributes;
+  const eventGroupsOf = (ev) => EVENT_GROUPS.filter(([, k]) => events[k].includes(ev)).map(([n]) => n);
+  const allEvents = [...new Set([...events.global, ...events.window])].sort();
+  const booleans = new Set(facts.booleanAttributes);
+
+  // Enumerated values: [element or null, values] pairs for an attribute.
+  const valuesOf = (attr) =>
+    Object.values(facts.enumeratedValues)
+      .filter((v) => v.attribute === attr)
+      .map((v) => [v.element, v.values]);
+
+  const m = {
+    facts,
+    elements,
+    isVoid,
+    categories,
+    categoriesOf,
+    attrElements,
+    specific,
+    events,
+    allEvents,
+    eventGroupsOf,
+    booleans,
+    valuesOf,
+    elementText: (n) => text('elements', n),
+    attributeText: (n) => text('attributes', n),
+    eventText: (n) => text('events', n),
+    topicText: (n) => text('topics', n),
+    missing,
+    unused: [],
+  };
+  // Touch every text once so a missing one is reported even when no page would ask for it.
+  elements.forEach(m.elementText);
+  [...specific, ...facts.globalAttributes].forEach(m.attributeText);
+  allEvents.forEach(m.eventText);
+  [STRUCTURE, ...categories.map((c) => c.caption), ...ATTRIBUTE_GROUPS, ...EVENT_GROUPS.map(([n]) => n)].forEach(
+    m.topicText,
+  );
+  // Texts the facts no longer ask for, and notes for codes that lack the attribute, are stale.
+  const asked = {
+    elements: new Set(elements),
+    attributes: new Set([...specific, ...facts.globalAttributes]),
+    events: new Set(allEvents),
+  };
+  for (const [kind, names] of Object.entries(asked)) {
+    for (const name of texts[kind].keys()) if (!names.has(name)) m.unused.push(`${kind}: ${name}`);
+  }
+  for (const [name, t] of texts.attributes) {
+    for (const n of t.notes) {
+      const absent = n.elements.filter((e) => !(facts.attributes[e] ?? []).includes(name));
+      if (absent.length) m.unused.push(`${name} [${absent.join(',')}]`);
+    }
+  }
+  return m;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page bodies
+
+// Text with `code` between backticks shown as code.
+export function inline(s) {
+  return s
+    .split('`')
+    .map((part, i) => (i % 2 ? `<code>${esc(part)}</code>` : esc(part)))
+    .join('');
+}
+
+function paragraphs(t) {
+  return t.paragraphs.map((p, i) => `<p${i === 0 ? ' class="beskrivelse"' : ''}>${inline(p)}</p>`);
+}
+
+function example(t, heading = 'Eksempel') {
+  if (!t.example.length) return [];
+  return [`<h2>${heading}</h2>`, `<pre class="eksempel">${esc(t.example.join('\n'))}</pre>`];
+}
+
+function linkList(items, cls = 'liste') {
+  return [`<ul class="${cls}">`, ...items.map((i) => `<li>${i}</li>`), '</ul>'];
+}
+
+// A note applies to a code when it names that code.
+const notesFor = (t, elements) => t.notes.filter((n) => n.elements.some((e) => elements.includes(e)));
+
+function valueLines(values) {
+  // A line with two capital letters first is a heading for the values below it.
+  const groups = [];
+  for (const v of values) {
+    if (/^[A-Z]{2}/.test(v)) groups.push({ head: v, values: [] });
+    else {
+      if (!groups.length) groups.push({ head: '', values: [] });
+      groups[groups.length - 1].values.push(v);
+    }
+  }
+  return groups
+    .filter((g) => g.values.length)
+    .map((g) => `${g.head ? `${esc(g.head.toLowerCase())}: ` : ''}${g.values.map((v) => `<code>${esc(v)}</code>`).join(', ')}`);
+}
+
+function elementBody(m, el) {
+  const t = m.elementText(el);
+  const out = [`<h1>${esc(tagText(el))}</h1>`, ...paragraphs(t)];
+  const facts = ['<dl class="fakta">'];
+  if (el === DOCTYPE) {
+    facts.push('<dt>Skrives</dt>', `<dd><code>${esc('<!DOCTYPE html>')}</code></dd>`);
+    facts.push('<dt>Slutkode</dt>', '<dd>Nej. Linjen står først i dokumentet og har ingen slutkode.</dd>');
+  } else {
+    const syntax = m.isVoid(el) ? `<${el}>` : `<${el}>...</${el}>`;
+    facts.push('<dt>Skrives</dt>', `<dd><code>${esc(syntax)}</code></dd>`);
+    facts.push(
+      '<dt>Slutkode</dt>',
+      m.isVoid(el)
+        ? '<dd>Nej. Koden har ingen slutkode.</dd>'
+        : `<dd>Ja. Koden afsluttes med <code>${esc(`</${el}>`)}</code>.</dd>`,
+    );
+  }
+  const cats = m.categoriesOf(el);
+  if (cats.length) facts.push(`<dt>${cats.length > 1 ? 'Grupper' : 'Gruppe'}</dt>`, `<dd>${cats.map((c) => link(topicPage(c), c)).join(', ')}</dd>`);
+  facts.push('</dl>');
+  out.push(...facts);
+
+  if (el !== DOCTYPE) {
+    out.push('<h2>Attributter</h2>');
+    const own = m.facts.attributes[el];
+    if (own.length) {
+      out.push('<p>Kodens egne attributter:</p>', ...linkList(own.map((a) => link(attributePage(a), a, true))));
+    } else out.push('<p>Koden har ingen attributter ud over de globale.</p>');
+    if (el === 'body') {
+      out.push(
+        `<p>I body står også vinduets events, se ${link(topicPage('Window events'), 'Window events')}:</p>`,
+        ...linkList(m.events.window.map((e) => link(eventPage(e), e, true))),
+      );
+    }
+    out.push(
+      `<p>Desuden kan koden have alle ${link(topicPage('Globale Attributter'), 'globale attributter')} og ${link(
+        topicPage('Globale events'),
+        'globale events',
+      )}.</p>`,
+    );
+  }
+  out.push(...example(t));
+  // A code that shares its name with an attribute points to it, since a look-up by name finds
+  // the code first.
+  if (m.attrElements.has(el) || m.facts.globalAttributes.includes(el)) {
+    out.push(`<p class="note">Se også attributten ${link(attributePage(el), el, true)}.</p>`);
+  }
+  return out;
+}
+
+function attributeBody(m, attr) {
+  const t = m.attributeText(attr);
+  const global = m.facts.globalAttributes.includes(attr);
+  const els = m.attrElements.get(attr) ?? [];
+  const out = [`<h1>${esc(attr)}</h1>`, ...paragraphs(t)];
+  const notes = notesFor(t, els);
+  if (notes.length && !global) out.push(...linkList(notes.map((n) => inline(n.text)), 'noter'));
+  out.push('<dl class="fakta">');
+  if (global) out.push('<dt>Bruges i</dt>', `<dd>Alle koder (${link(topicPage('Globale Attributter'), 'global attribut')}).</dd>`);
+  else out.push('<dt>Bruges i</dt>', `<dd>${els.map((e) => link(elementPage(e), tagText(e), true)).join(', ')}</dd>`);
+  if (m.booleans.has(attr)) {
+    out.push('<dt>Værdi</dt>', '<dd>Ingen. Det er nok at skrive attributtens navn; står den der, er den slået til.</dd>');
+  }
+  for (const [el, values] of m.valuesOf(attr)) {
+    const lines = valueLines(values);
+    if (!lines.length) continue;
+    out.push(`<dt>${el ? `Værdier i ${esc(tagText(el))}` : 'Værdier'}</dt>`, `<dd>${lines.join('<br>')}</dd>`);
+  }
+  out.push('</dl>');
+  out.push(...example(t));
+  if (m.elements.includes(attr)) out.push(`<p class="note">Se også koden ${link(elementPage(attr), tagText(attr), true)}.</p>`);
+  return out;
+}
+
+function eventBody(m, ev) {
+  const t = m.eventText(ev);
+  const groups = m.eventGroupsOf(ev);
+  const out = [`<h1>${esc(ev)}</h1>`, ...paragraphs(t), '<dl class="fakta">'];
+  out.push('<dt>Skrives</dt>', `<dd><code>${esc(`${ev}="script"`)}</code></dd>`);
+  out.push(
+    '<dt>Bruges i</dt>',
+    m.events.window.includes(ev)
+      ? `<dd>${link(elementPage('body'), '<body>', true)}</dd>`
+      : `<dd>Alle koder (${link(topicPage('Globale events'), 'global event')}).</dd>`,
+  );
+  out.push(`<dt>${groups.length > 1 ? 'Grupper' : 'Gruppe'}</dt>`, `<dd>${groups.map((g) => link(topicPage(g), g)).join(', ')}</dd>`);
+  out.push('</dl>', ...example(t));
+  return out;
+}
+
+function topicBody(m, name, children) {
+  const t = m.topicText(name);
+  return [`<h1>${esc(name)}</h1>`, ...paragraphs(t), ...(children.length ? linkList(children) : []), ...example(t)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Information structure "Html5"
+
+function buildInfo(m) {
+  const nodes = []; // [depth, text, picture, page]
+  const pages = new Map(); // page -> { title, body }
+  const addPage = (pg, title, body) => {
+    if (!pages.has(pg)) pages.set(pg, { title, body });
+  };
+  const node = (depth, text, pic, pg) => nodes.push([depth, text, pic, pg]);
+
+  const groupLinks = [
+    ...m.categories.map((c) => link(topicPage(c.caption), c.caption)),
+    ...ATTRIBUTE_GROUPS.map((g) => link(topicPage(g), g)),
+    ...EVENT_GROUPS.map(([g]) => link(topicPage(g), g)),
+  ];
+  node(0, STRUCTURE, INFO_PIC.top, topicPage(STRUCTURE));
+  addPage(topicPage(STRUCTURE), 'Html5', topicBody(m, STRUCTURE, groupLinks));
+
+  for (const c of m.categories) {
+    node(1, c.caption, INFO_PIC.category, topicPage(c.caption));
+    addPage(topicPage(c.caption), c.caption, topicBody(m, c.caption, c.elements.map((e) => link(elementPage(e), tagText(e), true))));
+    for (const el of c.elements) {
+      node(2, el, INFO_PIC.element, elementPage(el));
+      addPage(elementPage(el), tagText(el), elementBody(m, el));
+    }
+  }
+
+  const attrGroups = [
+    ['Attributter', m.specific],
+    ['Globale Attributter', m.facts.globalAttributes],
+  ];
+  for (const [g, list] of attrGroups) {
+    node(1, g, INFO_PIC.category, topicPage(g));
+    addPage(topicPage(g), g, topicBody(m, g, list.map((a) => link(attributePage(a), a, true))));
+    for (const a of list) {
+      node(2, a, INFO_PIC.attribute, attributePage(a));
+      addPage(attributePage(a), a, attributeBody(m, a));
+    }
+  }
+
+  for (const [g, kind] of EVENT_GROUPS) {
+    const list = m.events[kind];
+    node(1, g, INFO_PIC.category, topicPage(g));
+    addPage(topicPage(g), g, topicBody(m, g, list.map((e) => link(eventPage(e), e, true))));
+    for (const e of list) {
+      node(2, e, INFO_PIC.event, eventPage(e));
+      addPage(eventPage(e), e, eventBody(m, e));
+    }
+  }
+  return { nodes, pages };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Object structure "HTML koder"
+
+// The data file is Windows-1252; a character it cannot hold is written as a character reference,
+// which reads the same in a page.
+function cp1252Safe(s) {
+  return [...s]
+    .map((ch) => {
+      try {
+        encodeCp1252(ch);
+        return ch;
+      } catch {
+        return `&#${ch.codePointAt(0)};`;
+      }
+    })
+    .join('');
+}
+
+function fields(...parts) {
+  const list = parts.filter((p, i) => i === 0 || p);
+  for (const p of list) if (p.includes('|')) throw new Error(`feltet "${p}" indeholder |`);
+  return cp1252Safe(list.join('|'));
+}
+
+// The example as one line. Under a code, the example lines that use that code; when there are
+// none, the whole example, unless the attribute means something else in other codes.
+function oneLine(t, el = null) {
+  let lines = t.example;
+  if (el) {
+    const own = lines.filter((l) => new RegExp(`^\\s*<${el}[\\s>]`).test(l));
+    lines = own.length ? own : t.notes.length ? [] : lines;
+  }
+  return lines.map((l) => l.trim()).join(' ');
+}
+const describe = (t) => t.paragraphs.join(' ').replace(/`/g, '');
+
+function valueField(m, attr, el) {
+  const pairs = m.valuesOf(attr);
+  const own = pairs.find(([e]) => e === el) ?? pairs.find(([e]) => e === null);
+  if (!own) return '';
+  const vals = own[1].filter((v) => !/^[A-Z]{2}/.test(v));
+  return vals.length ? `Værdier: ${vals.join(', ')}` : '';
+}
+
+function attributeNode(m, attr, el) {
+  const t = m.attributeText(attr);
+  const bool = m.booleans.has(attr);
+  const text = bool ? attr : `${attr}=""`;
+  const notes = el ? notesFor(t, [el]).map((n) => n.text) : [];
+  const host = el ?? 'kode';
+  const syntax = bool ? `<${host} ${attr}>` : `<${host} ${attr}="værdi">`;
+  return [text, OBJ_PIC.attribute, fields([describe(t), ...notes].join(' ').replace(/`/g, ''), syntax, oneLine(t, el), valueField(m, attr, el))];
+}
+
+function eventNode(m, ev) {
+  const t = m.eventText(ev);
+  const host = m.events.window.includes(ev) ? 'body' : 'kode';
+  return [`${ev}=""`, OBJ_PIC.event, fields(describe(t), `<${host} ${ev}="script">`, oneLine(t))];
+}
+
+function buildObject(m) {
+  const nodes = []; // [depth, text, picture, data]
+  nodes.push([0, 'Koder', OBJ_PIC.group, fields(describe(m.topicText(STRUCTURE)))]);
+  for (const c of m.categories) {
+    nodes.push([1, c.caption, OBJ_PIC.group, fields(describe(m.topicText(c.caption)))]);
+    for (const el of c.elements) {
+      const t = m.elementText(el);
+      const code = el === DOCTYPE ? '<!DOCTYPE html>' : insertText(el, m.isVoid(el));
+      const syntax = el === DOCTYPE ? '<!DOCTYPE html>' : m.isVoid(el) ? `<${el} attributter>` : `<${el} attributter>indhold</${el}>`;
+      const ex = oneLine(t);
+      nodes.push([2, code, OBJ_PIC.element, fields(describe(t), syntax, ex === syntax ? '' : ex)]);
+      if (el === DOCTYPE) continue;
+      for (const a of m.facts.attributes[el]) nodes.push([3, ...attributeNode(m, a, el)]);
+      if (el === 'body') for (const e of m.events.window) nodes.push([3, ...eventNode(m, e)]);
+    }
+  }
+  nodes.push([1, 'Globale Attributter', OBJ_PIC.group, fields(describe(m.topicText('Globale Attributter')))]);
+  for (const a of m.facts.globalAttributes) nodes.push([2, ...attributeNode(m, a, null)]);
+  for (const [g, kind] of EVENT_GROUPS) {
+    nodes.push([1, g, OBJ_PIC.group, fields(describe(m.topicText(g)))]);
+    for (const e of m.events[kind]) nodes.push([2, ...eventNode(m, e)]);
+  }
+  return nodes;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+export async function generate(out) {
+  const m = await buildModel();
+  if (m.missing.size) {
+    // Pages still get their facts; the data test reports pages without a description.
+    console.warn(`html5: mangler tekst til ${m.missing.size}: ${[...m.missing].join(', ')}`);
+  }
+  if (m.unused.length) console.warn(`html5: tekster der ikke bruges: ${m.unused.join(', ')}`);
+
+  const info = buildInfo(m);
+  out.write(`Struktur/${STRUCTURE}/struktur.txt`, info.nodes.map(([d, text]) => '\t'.repeat(d) + text), 'cp1252');
+  out.write(`Struktur/${STRUCTURE}/data.txt`, info.nodes.map(([, , pic, pg]) => `${pic}${pg}`), 'cp1252');
+  for (const [pg, { title, body }] of info.pages) {
+    out.write(`Struktur/${STRUCTURE}/tekstfiler/${pg}.html`, page({ title, body: body.join('\n') }), 'utf8');
+  }
+  writeDesign(out, STRUCTURE);
+
+  const obj = buildObject(m);
+  out.write(`Script/${OBJECT_STRUCTURE}Struktur.txt`, obj.map(([d, text]) => '\t'.repeat(d) + text), 'cp1252');
+  out.write(`Script/${OBJECT_STRUCTURE}Data.txt`, obj.map(([, , pic, data]) => `${pic}${data}`), 'cp1252');
+}
