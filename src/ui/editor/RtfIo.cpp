@@ -11,7 +11,7 @@ namespace RtfIo {
 
 bool read(const QByteArray& bytes, QTextDocument& doc) {
 #ifdef DEREREZ_HAVE_RTF
-    return Rtf::read(bytes, doc);
+    return Rtf::read(bytes, &doc);
 #else
     Q_UNUSED(bytes);
     Q_UNUSED(doc);
@@ -21,7 +21,7 @@ bool read(const QByteArray& bytes, QTextDocument& doc) {
 
 QByteArray write(const QTextDocument& doc) {
 #ifdef DEREREZ_HAVE_RTF
-    return Rtf::write(doc);
+    return Rtf::write(&doc);
 #else
     return doc.toPlainText().toUtf8();
 #endif
