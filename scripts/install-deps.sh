@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev
   libqscintilla2-qt6-dev libcurl4-openssl-dev libsodium-dev
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core
+  xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation
   libgl-dev libbenchmark-dev hyperfine
 )
 

@@ -10,12 +10,39 @@
 
 namespace {
 constexpr long utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// CR LF and lone CR become LF, in one pass.
+QByteArray utf8WithLf(const QString& text) {
+    if (!text.contains(u'\r'))
+        return text.toUtf8();
+    QString t;
+    t.resize(text.size());
+    QChar* out = t.data();
+    qsizetype n = 0;
+    const QChar* in = text.constData();
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (in[i] == u'\r') {
+            out[n++] = u'\n';
+            if (i + 1 < size && in[i + 1] == u'\n')
+                ++i;
+        } else {
+            out[n++] = in[i];
+        }
+    }
+    t.truncate(n);
+    return t.toUtf8();
 }
+} // namespace
 
 ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     setUtf8(true);
     SendScintilla(SCI_SETEOLMODE, SC_EOL_LF);
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, utf16Index);
+    // Insert and delete notifications make QScintilla report every edit to accessibility with a
+    // character offset counted from the start of the document, which costs tens of milliseconds
+    // per keystroke near the end of a large file. Folding and markers still notify.
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
     setWrapMode(WrapWord);
     setMarginType(0, NumberMargin);
     setMarginLineNumbers(0, true);
@@ -121,9 +148,7 @@ QString ScintillaEditor::text() const {
 }
 
 void ScintillaEditor::setText(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const QByteArray utf8 = t.toUtf8();
+    const QByteArray utf8 = utf8WithLf(text);
     SendScintilla(SCI_CLEARALL);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
 }
@@ -187,15 +212,14 @@ void ScintillaEditor::setSelection(int start, int length) {
 }
 
 void ScintillaEditor::replaceSelection(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    const QByteArray utf8 = t.toUtf8();
+    const QByteArray utf8 = utf8WithLf(text);
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     SendScintilla(SCI_TARGETFROMSELECTION);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
     const long caret = start + utf8.size();
     SendScintilla(SCI_SETSEL, caret, caret);
-    SendScintilla(SCI_SCROLLCARET);
+    if (isVisible())
+        SendScintilla(SCI_SCROLLCARET);
 }
 
 bool ScintillaEditor::isModified() const {
@@ -234,11 +258,16 @@ void ScintillaEditor::loadDocument(const QString& text) {
     }
     // New documents and files without line ends get CR LF, as the rest of the program writes.
     m_lineEnd = (lf > crlf && lf >= cr) ? LineEnd::Lf : (cr > crlf && cr > lf) ? LineEnd::Cr : LineEnd::CrLf;
-    m_mixed = (crlf > 0) + (lf > 0) + (cr > 0) > 1;
-    m_mixedOriginal = m_mixed ? text : QString();
+    // Wrapping while the text goes in measures every line on the spot; afterwards Scintilla wraps
+    // in the background, the visible part first.
+    const WrapMode wrap = wrapMode();
+    setWrapMode(WrapNone);
     setText(text);
+    setWrapMode(wrap);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
+    m_mixed = (crlf > 0) + (lf > 0) + (cr > 0) > 1;
+    m_mixedOriginal = m_mixed ? text : QString();
     setCursorPosition(0, 0);
 }
 

@@ -1,0 +1,4 @@
+@echo off
+rem Nyt batchprogram
+echo Hej verden
+pause

@@ -1,0 +1,2 @@
+# Nyt PowerShell-script
+Write-Host "Hej verden"

@@ -1,0 +1,5 @@
+Option Explicit
+
+Dim besked
+besked = "Hej verden"
+WScript.Echo besked

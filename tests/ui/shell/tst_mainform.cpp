@@ -1,0 +1,383 @@
+#include "core/shell/Prompter.h"
+#include "core/shell/TextFile.h"
+#include "platform/FakePlatform.h"
+#include "ui/editor/EditorView.h"
+#include "ui/editor/ScintillaEditor.h"
+#include "ui/editor/Twinform.h"
+#include "ui/shell/Tmainform.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Answer = Prompter::Answer;
+
+class TestMainform : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dispatcherAndTabs();
+    void unknownType();
+    void newDocumentCaption();
+    void closeAllWritesOpenDocuments();
+    void closeAllWithoutDocumentsDeletesList();
+    void shutdownSavesModifiedNamed();
+    void shutdownStopsForUnnamedSaveAs();
+    void closeQuestionClosedKeepsWindow();
+    void saveAsAppendsTypeAndRenames();
+    void saveAsOntoOpenFileClosesOther();
+    void failedSaveKeepsDocument();
+    void encodingsRoundTrip_data();
+    void encodingsRoundTrip();
+    void scintillaOffsetsWithDanishLetters();
+    void templateMissingIsCreated();
+    void dokumenterReopenedAtStart();
+    void recentOnClose();
+
+private:
+    Tmainform* make(const QStringList& args = {});
+    QString file(const QString& name, const QByteArray& bytes);
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakePlatform m_platform;
+    ScriptedPrompter m_prompter;
+    QList<QPointer<Tmainform>> m_windows;
+};
+
+void TestMainform::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_prompter = ScriptedPrompter();
+}
+
+void TestMainform::cleanup() {
+    for (auto& w : m_windows)
+        if (w) {
+            // Throw the documents away without questions.
+            for (Twinform* d : w->documents())
+                d->Edit->setModified(false);
+            w->close();
+            delete w;
+        }
+    m_windows.clear();
+}
+
+Tmainform* TestMainform::make(const QStringList& args) {
+    Tmainform::StartOptions o;
+    o.workspaceRoot = m_dir->filePath(QStringLiteral("ws"));
+    o.shippedData = m_dir->filePath(QStringLiteral("no-shipped-data"));
+    o.arguments = args;
+    auto* w = new Tmainform(m_platform, &m_prompter, o);
+    m_windows << w;
+    w->show();
+    QTest::qWait(20); // first-show work
+    return w;
+}
+
+QString TestMainform::file(const QString& name, const QByteArray& bytes) {
+    const QString p = m_dir->filePath(name);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    QFile f(p);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return p;
+}
+
+void TestMainform::dispatcherAndTabs() {
+    const QString html = file(QStringLiteral("mappe med blank/Index.HTML"), "<p>hej</p>\r\n");
+    Tmainform* w = make({QStringLiteral("\"") + html + QStringLiteral("\"")});
+    QCOMPARE(w->documents().size(), 1);
+    Twinform* d = w->activeDocument();
+    QCOMPARE(d->DocExt, QStringLiteral(".html"));
+    QCOMPARE(d->CapNavn, QStringLiteral("1. Index.HTML"));
+    QVERIFY(d->isHtmlType());
+    QCOMPARE(w->tabTexts(), QStringList{"1. Index.HTML"});
+
+    w->openwin(html); // same path: no second window
+    QCOMPARE(w->documents().size(), 1);
+    const QString other = file(QStringLiteral("mappe med blank/index.html"), "x");
+    w->openwin(other); // another file that differs in case
+    QCOMPARE(w->documents().size(), 2);
+    QCOMPARE(w->tabTexts(), QStringList({"1. Index.HTML", "2. index.html"}));
+
+    w->openwin(file(QStringLiteral("lib.DLL"), "x"));
+    w->openwin(file(QStringLiteral("film.mp4"), "x"));
+    QCOMPARE(w->documents().size(), 2);
+    QCOMPARE(m_platform.count(QStringLiteral("shellOpen")), 1);
+    QVERIFY(m_prompter.asked.isEmpty());
+
+    w->closeActiveDocument();
+    QCOMPARE(w->tabTexts(), QStringList{"1. Index.HTML"});
+    w->closeActiveDocument();
+    QVERIFY(w->tabTexts().isEmpty());
+    QCOMPARE(w->statusText(1), QString()); // the closed window cleared its panels
+}
+
+void TestMainform::unknownType() {
+    Tmainform* w = make();
+    const QString pdf = file(QStringLiteral("a.PDF"), "%PDF");
+    m_prompter.answers = {Answer::No, Answer::Yes};
+    w->openwin(pdf);
+    QCOMPARE(m_prompter.asked.first(),
+             QStringLiteral("Filtypen .pdf er ukendt.\nEr det en tekstfil, der kan åbnes til redigering?"));
+    QCOMPARE(w->documents().size(), 0);
+    w->openwin(pdf);
+    QCOMPARE(w->documents().size(), 1);
+}
+
+void TestMainform::newDocumentCaption() {
+    Tmainform* w = make();
+    w->openwin({}, QStringLiteral("*.css"));
+    w->openwin({}, QStringLiteral("*.css"));
+    QCOMPARE(w->tabTexts(), QStringList({"1. Dokument (.css)", "2. Dokument (.css)"}));
+    QCOMPARE(w->activeDocument()->DocExt, QStringLiteral(".css"));
+    QVERIFY(w->activeDocument()->Filnavn.isEmpty());
+}
+
+void TestMainform::closeAllWritesOpenDocuments() {
+    Tmainform* w = make();
+    const QString a = file(QStringLiteral("a.html"), "a");
+    const QString b = file(QStringLiteral("b.css"), "b");
+    w->openwin({}, QStringLiteral("*.txt"));
+    w->openwin(a);
+    w->openwin({}, QStringLiteral("*.js"));
+    w->openwin(b);
+    w->LukAlle();
+    QVERIFY(m_prompter.asked.isEmpty());
+    QCOMPARE(w->documents().size(), 0);
+    QCOMPARE(TextFile::readLines(w->workspace().option(QStringLiteral("dokumenter.txt"))),
+             QStringList({b, a}));
+    QVERIFY(w->tabTexts().isEmpty());
+}
+
+void TestMainform::closeAllWithoutDocumentsDeletesList() {
+    Tmainform* w = make();
+    const QString list = w->workspace().option(QStringLiteral("dokumenter.txt"));
+    TextFile::writeLines(list, {QStringLiteral("/x")});
+    w->LukAlle();
+    QVERIFY(!QFileInfo::exists(list));
+}
+
+void TestMainform::shutdownSavesModifiedNamed() {
+    Tmainform* w = make();
+    const QString a = file(QStringLiteral("a.txt"), "old\r\n");
+    w->openwin(a);
+    w->activeDocument()->Edit->setCaret(0);
+    w->activeDocument()->Edit->insertText(QStringLiteral("new "));
+    m_prompter.answers = {Answer::Yes};
+    QVERIFY(w->shutdown());
+    QCOMPARE(m_prompter.asked, QStringList{"Skal documentet 1. a.txt gemmes?"});
+    QFile f(a);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new old\r\n"));
+    QCOMPARE(TextFile::readLines(w->workspace().option(QStringLiteral("dokumenter.txt"))), QStringList{a});
+    QCOMPARE(TextFile::readLines(w->workspace().option(QStringLiteral("mainoptions.txt"))).size(), 37);
+    QVERIFY(QFileInfo::exists(w->workspace().option(QStringLiteral("reopen.txt"))));
+    QVERIFY(QFileInfo::exists(w->workspace().option(QStringLiteral("reopendir.txt"))));
+}
+
+void TestMainform::shutdownStopsForUnnamedSaveAs() {
+    Tmainform* w = make();
+    w->openwin({}, QStringLiteral("*.html"));
+    w->activeDocument()->Edit->insertText(QStringLiteral("<p>"));
+    m_prompter.answers = {Answer::Yes}; // save? yes; the dialog is then cancelled
+    QVERIFY(!w->shutdown());
+    QCOMPARE(m_prompter.dialogTitles, QStringList{"Gem dokument som"});
+    QCOMPARE(m_prompter.dialogProposals, QStringList{"IkkeNavngivet.html"});
+    QCOMPARE(w->documents().size(), 1);
+    QVERIFY(!w->closingAll());
+    QVERIFY(!QFileInfo::exists(w->workspace().option(QStringLiteral("mainoptions.txt"))));
+}
+
+void TestMainform::closeQuestionClosedKeepsWindow() {
+    Tmainform* w = make();
+    const QString a = file(QStringLiteral("a.txt"), "x");
+    const QString b = file(QStringLiteral("b.txt"), "y");
+    w->openwin(a);
+    w->openwin(b);
+    w->activeDocument()->Edit->insertText(QStringLiteral("z"));
+    m_prompter.answers = {Answer::Closed};
+    w->LukAlle();
+    QCOMPARE(w->documents().size(), 2);
+    QVERIFY(!w->closingAll());
+    QVERIFY(!QFileInfo::exists(w->workspace().option(QStringLiteral("dokumenter.txt"))));
+    m_prompter.answers = {Answer::No};
+    w->LukAlle();
+    QCOMPARE(w->documents().size(), 0);
+    QFile f(b);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("y"));
+}
+
+void TestMainform::saveAsAppendsTypeAndRenames() {
+    Tmainform* w = make();
+    w->openwin({}, QStringLiteral("*.css"));
+    Twinform* d = w->activeDocument();
+    d->Edit->insertText(QStringLiteral("p { color: red; }"));
+    m_prompter.files = {m_dir->filePath(QStringLiteral("style"))};
+    w->Gem();
+    QCOMPARE(m_prompter.dialogFilters, QStringList{"Filtype|*.css"});
+    QCOMPARE(d->Filnavn, m_dir->filePath(QStringLiteral("style.css")));
+    QCOMPARE(d->CapNavn, QStringLiteral("1. style.css"));
+    QCOMPARE(w->tabTexts(), QStringList{"1. style.css"});
+    QVERIFY(!d->Edit->isModified());
+    QCOMPARE(w->statusText(4), QStringLiteral("Filen: ") + d->Filnavn + QStringLiteral(" er gemt!"));
+    m_prompter.files.clear();
+    w->GemSomDokument(); // cancelled: nothing changes
+    QCOMPARE(d->Filnavn, m_dir->filePath(QStringLiteral("style.css")));
+}
+
+void TestMainform::saveAsOntoOpenFileClosesOther() {
+    Tmainform* w = make();
+    const QString target = file(QStringLiteral("t.html"), "old");
+    w->openwin(target);
+    w->openwin({}, QStringLiteral("*.html"));
+    Twinform* d = w->activeDocument();
+    d->Edit->insertText(QStringLiteral("new"));
+    m_prompter.files = {target};
+    m_prompter.answers = {Answer::Yes};
+    QVERIFY(d->GemSomDokument());
+    QCOMPARE(m_prompter.asked.first(), QStringLiteral("Filen ") + target +
+                                           QStringLiteral(" eksisterer allerede!\nSkal den overskrives?"));
+    QTest::qWait(10);
+    QCOMPARE(w->documents().size(), 1);
+    QCOMPARE(w->activeDocument()->Filnavn, target);
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("new"));
+}
+
+void TestMainform::failedSaveKeepsDocument() {
+    Tmainform* w = make();
+    const QString a = file(QStringLiteral("sub/a.txt"), "x");
+    w->openwin(a);
+    Twinform* d = w->activeDocument();
+    d->Edit->insertText(QStringLiteral("y"));
+    QDir(m_dir->filePath(QStringLiteral("sub"))).removeRecursively(); // the folder vanished
+    QVERIFY(!d->Gem());
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QVERIFY(m_prompter.messages.first().contains(QStringLiteral("kan ikke gemmes")));
+    QVERIFY(d->Edit->isModified());
+    // Closing with "Ja" does not lose the text when the save fails.
+    m_prompter.answers = {Answer::Yes};
+    w->closeActiveDocument();
+    QCOMPARE(w->documents().size(), 1);
+    QCOMPARE(d->Edit->text(), QStringLiteral("yx"));
+}
+
+void TestMainform::encodingsRoundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("afterEdit"); // "!" typed at the start
+    QTest::newRow("cp1252 crlf") << QByteArray("bl\xe5\r\nb\xe6r\r\n") << "a.html"
+                                 << QByteArray("!bl\xe5\r\nb\xe6r\r\n");
+    QTest::newRow("utf8 lf") << QByteArray("bl\xc3\xa5\nb\xc3\xa6r\n") << "a.txt"
+                             << QByteArray("!bl\xc3\xa5\nb\xc3\xa6r\n");
+    QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbf\xc3\xa6") << "a.css"
+                              << QByteArray("\xef\xbb\xbf!\xc3\xa6");
+    QTest::newRow("utf16le") << QByteArray("\xff\xfe\xe6\0\r\0\n\0", 8) << "a.vbs"
+                             << QByteArray("\xff\xfe!\0\xe6\0\r\0\n\0", 10);
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a.js" << QByteArray("!a\r\nb\r\nc\r\nd");
+    QTest::newRow("nul") << QByteArray("a\0b", 3) << "a.txt" << QByteArray("!a\0b", 4);
+    QTest::newRow("not rtf") << QByteArray("plain\r\n") << "a.rtf" << QByteArray("!plain\n");
+}
+
+void TestMainform::encodingsRoundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, afterEdit);
+    Tmainform* w = make();
+    const QString p = file(name, bytes);
+    w->openwin(p);
+    Twinform* d = w->activeDocument();
+    QVERIFY(d->Gem()); // unchanged: byte for byte
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    if (!name.endsWith(QLatin1String(".rtf")))
+        QCOMPARE(f.readAll(), bytes);
+    f.close();
+    d->Edit->setCaret(0);
+    d->Edit->insertText(QStringLiteral("!"));
+    QVERIFY(d->Gem());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), afterEdit);
+}
+
+void TestMainform::scintillaOffsetsWithDanishLetters() {
+    ScintillaEditor e;
+    e.loadDocument(QStringLiteral("æøå\r\nÆbl😀x\r\n"));
+    QCOMPARE(e.text(), QStringLiteral("æøå\nÆbl😀x\n"));
+    QCOMPARE(e.lineCount(), 3);
+    QCOMPARE(e.lineStart(1), 4);
+    QCOMPARE(e.line(1), QStringLiteral("Æbl😀x"));
+    e.setCaret(7);
+    QCOMPARE(e.caretLine(), 1);
+    QCOMPARE(e.caretColumn(), 3);
+    QCOMPARE(e.bytePosition(7), 11);
+    e.setSelection(4, 3);
+    QCOMPARE(static_cast<Editor&>(e).selectedText(), QStringLiteral("Æbl"));
+    e.replaceSelection(QStringLiteral("øl"));
+    QCOMPARE(e.text(), QStringLiteral("æøå\nøl😀x\n"));
+    QCOMPARE(e.selectionStart(), 6);
+    e.setCaret(8); // after the two code units of the emoji
+    QCOMPARE(e.caretColumn(), 4);
+    e.insertText(QStringLiteral("å"));
+    QCOMPARE(e.line(1), QStringLiteral("øl😀åx"));
+    QCOMPARE(e.length(), int(e.text().size()));
+    e.beginUndoStep();
+    e.insertLine(0, QStringLiteral("først"));
+    e.replaceLine(2, QStringLiteral("z"));
+    e.endUndoStep();
+    QCOMPARE(e.text(), QStringLiteral("først\næøå\nz\n"));
+    e.undo();
+    QCOMPARE(e.text(), QStringLiteral("æøå\nøl😀åx\n"));
+    QCOMPARE(e.documentText(), QStringLiteral("æøå\r\nøl😀åx\r\n"));
+}
+
+void TestMainform::templateMissingIsCreated() {
+    Tmainform* w = make();
+    w->openNewDocument(QStringLiteral("*.css"), true); // no template folder: the error, nothing else
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QCOMPARE(w->documents().size(), 0);
+    m_prompter.messages.clear();
+    QDir().mkpath(w->workspace().klichedir());
+    w->openNewDocument(QStringLiteral("*.css"), true);
+    const QString kliche = w->workspace().klichedir() + QStringLiteral("/kliche.css");
+    QVERIFY(QFileInfo::exists(kliche));
+    QCOMPARE(w->activeDocument()->Filnavn, kliche);
+    QCOMPARE(m_prompter.messages, QStringList{"Der fandtes ikke nogen kliche til filtypen.\rDen er nu "
+                                              "oprettet.\rSkriv klicheen og gem filen."});
+    TextFile::write(kliche, QStringLiteral("body {}\r\n"), TextFile::Encoding::Windows1252);
+    w->openNewDocument(QStringLiteral("*.css"), true);
+    Twinform* d = w->activeDocument();
+    QVERIFY(d->Filnavn.isEmpty());
+    QCOMPARE(d->CapNavn, QStringLiteral("2. Dokument (.css)"));
+    QCOMPARE(d->Edit->text(), QStringLiteral("body {}\n"));
+}
+
+void TestMainform::dokumenterReopenedAtStart() {
+    const QString a = file(QStringLiteral("a.html"), "a");
+    {
+        Tmainform* w = make();
+        w->options().openDokumenter = true;
+        w->openwin(a);
+        QVERIFY(w->shutdown());
+    }
+    Tmainform* w2 = make();
+    QCOMPARE(w2->documents().size(), 1);
+    QCOMPARE(w2->activeDocument()->Filnavn, a);
+}
+
+void TestMainform::recentOnClose() {
+    Tmainform* w = make();
+    w->options().autoSenesteFM = true;
+    const QString a = file(QStringLiteral("dir/a.html"), "a");
+    w->openwin(a);
+    w->closeActiveDocument();
+    QCOMPARE(w->recentFiles().items().first().Filnavn, a);
+    QCOMPARE(w->recentFiles().items().first().Caption, QStringLiteral(" a.html"));
+    QCOMPARE(w->recentFolders().items().first().Caption, QStringLiteral("dir"));
+}
+
+QTEST_MAIN(TestMainform)
+#include "tst_mainform.moc"
