@@ -6,7 +6,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DDEREREZ_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench data format clean
+.PHONY: all deps configure build run test bench data fuzz format clean
 
 all: build
 
@@ -30,6 +30,15 @@ bench: build
 
 data:
 	@cd tools/gen-data && npm ci --no-audit --no-fund && node gen.mjs
+
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@for t in html rtf; do \
+	  cmake -S tests/fuzz/$$t -B build-fuzz-$$t -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null && \
+	  cmake --build build-fuzz-$$t -j $(JOBS) && \
+	  mkdir -p build-fuzz-$$t/corpus && \
+	  build-fuzz-$$t/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) build-fuzz-$$t/corpus tests/fuzz/$$t/corpus || exit 1; \
+	done
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev
   libqscintilla2-qt6-dev libcurl4-openssl-dev libsodium-dev
   xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation
-  libgl-dev libbenchmark-dev hyperfine
+  libgl-dev libbenchmark-dev tidy
 )
 
 missing=()

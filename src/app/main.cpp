@@ -9,6 +9,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Dererez"));
     QApplication::setApplicationVersion(QStringLiteral(DEREREZ_VERSION));
     QApplication::setOrganizationName(QStringLiteral("Dererez"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Dererez"));
+    QApplication::setDesktopFileName(QStringLiteral("dererez"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Dererez - editor til hjemmesider og scripts"));

@@ -1,4 +1,6 @@
 // dererez-cli: the program's logic for scripts and CI, without windows.
+#include "cli/HtmlCommands.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -8,6 +10,8 @@ namespace {
 const char* const usage = "Brug: dererez-cli KOMMANDO [TILVALG] ...\n"
                           "\n"
                           "Kommandoer:\n"
+                          "  tag          vis html-koden ved en position i en fil\n"
+                          "  check        kontroller en html-fil for koder og slutkoder\n"
                           "  --help       vis denne hjælp\n"
                           "  --version    vis programmets version\n";
 }
@@ -27,6 +31,10 @@ int main(int argc, char* argv[]) {
         out << "dererez-cli " << QCoreApplication::applicationVersion() << "\n";
         return 0;
     }
+    if (args.first() == QLatin1String("tag"))
+        return runTagCommand(args.mid(1), out, err);
+    if (args.first() == QLatin1String("check"))
+        return runCheckCommand(args.mid(1), out, err);
     err << QStringLiteral("Ukendt kommando: %1\n").arg(args.first()) << QString::fromUtf8(usage);
     return 2;
 }

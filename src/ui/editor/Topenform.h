@@ -24,7 +24,7 @@ public:
     // For the file box's "Ny tekstfil": another caption and hint on the open button.
     void setOpenButtonText(const QString& text, const QString& hint);
 
-protected:
+    // Writes the box's size and ticks whenever it closes.
     void done(int r) override;
 
 private:

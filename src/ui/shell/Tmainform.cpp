@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTextEdit>
@@ -78,7 +79,7 @@ Tmainform::Tmainform(Platform& platform, Prompter* prompter, const StartOptions&
         m_prompter = m_ownPrompter.get();
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    setWindowTitle(QStringLiteral("Dererez - ") + m_ws.brugernavn());
+    setWindowTitle(m_ws.brugernavn()); // the desktop adds the program name after it
     setMinimumSize(900, 700);
     setAcceptDrops(true);
     m_arguments = start.arguments;
@@ -885,8 +886,14 @@ bool Tmainform::eventFilter(QObject* o, QEvent* e) {
     return QMainWindow::eventFilter(o, e);
 }
 
-void Tmainform::changeEvent(QEvent* e) {
-    QMainWindow::changeEvent(e);
+bool Tmainform::event(QEvent* e) {
+    // Menu hints go to the hint panel instead of covering the other panels.
+    if (e->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        m_status[5]->setText(tip.contains(u'|') ? tip.mid(tip.indexOf(u'|') + 1) : tip);
+        return true;
+    }
+    return QMainWindow::event(e);
 }
 
 void Tmainform::dragEnterEvent(QDragEnterEvent* e) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The HTML check of dererez beside `tidy -q -e` on the same large real page, in one run, and the
+# tag analysis at the end of a 5 MB page. Usage: bench/compare_html.sh [BUILD_DIR]
+# The page: DEREREZ_BENCH_PAGE, else the Rust book's print.html of the installed Rust toolchain.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${1:-build}
+BENCH="$BUILD_DIR/bench/bench_html"
+CLI="$BUILD_DIR/src/dererez-cli"
+PAGE=${DEREREZ_BENCH_PAGE:-$(ls "$HOME"/.rustup/toolchains/*/share/doc/rust/html/book/print.html 2>/dev/null | head -n1 || true)}
+if [[ -z "$PAGE" || ! -f "$PAGE" ]]; then
+  echo "compare_html: no page to check (set DEREREZ_BENCH_PAGE)" >&2
+  exit 1
+fi
+export DEREREZ_BENCH_PAGE="$PAGE"
+echo "Page: $PAGE ($(wc -c <"$PAGE") bytes)"
+
+# Best of five runs of a command: CPU time (user + system) in milliseconds; the machine's load
+# moves wall time too much to compare.
+best_cpu_ms() {
+  local best="" t ms
+  for _ in 1 2 3 4 5; do
+    t=$( { TIMEFORMAT='%3U %3S'; time "$@" >/dev/null 2>&1; } 2>&1 | tail -n1 )
+    ms=$(awk -v u="${t% *}" -v s="${t#* }" 'BEGIN { printf "%d", (u + s) * 1000 }')
+    if [[ -z "$best" || $ms -lt $best ]]; then best=$ms; fi
+  done
+  echo "$best"
+}
+
+"$BENCH" --benchmark_format=console
+# The whole check in the program: reading the structure and the five checks (CPU ms per run).
+inproc=$("$BENCH" --benchmark_filter='BM_CheckPage$' --benchmark_format=csv 2>/dev/null |
+  awk -F, '$1 ~ /BM_CheckPage/ { printf "%d", $4 + 0.5 }')
+checks=(--run unknown-codes --run unknown-attributes --run missing-end-codes --run too-many-end-codes --run attributes)
+process=$(best_cpu_ms "$CLI" check "${checks[@]}" "$PAGE")
+echo "Whole check (reading + five checks), CPU ms: in the program ${inproc}, dererez-cli process ${process}"
+if command -v tidy >/dev/null; then
+  theirs=$(best_cpu_ms tidy -q -e "$PAGE")
+  echo "tidy -q -e, CPU ms: ${theirs}"
+  awk -v a="$inproc" -v b="$theirs" 'BEGIN { if (a < 1) a = 1; printf "Ratio tidy / check: %.1fx (target: at least 2x)\n", b / a }'
+else
+  echo "tidy is not installed: apt-get install tidy"
+fi
+
+if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; then
+  for scenario in gettag gettag-first check; do
+    out=$(mktemp)
+    valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" "$BENCH" --instructions=$scenario >/dev/null 2>&1
+    total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+    rm -f "$out"
+    echo "Instructions per call, $scenario: $(( ${total:-0} / 10 ))"
+  done
+fi

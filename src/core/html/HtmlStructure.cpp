@@ -1,0 +1,448 @@
+#include "core/html/HtmlStructure.h"
+
+#include "core/html/HtmlPaths.h"
+#include "core/html/HtmlText.h"
+#include "core/html/ReferenceList.h"
+
+#include <QCoreApplication>
+#include <QHash>
+
+#include <cmath>
+#include <memory>
+
+using HtmlText::isBlank;
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("HtmlStructure", text);
+}
+
+// Reports whole percentages, each value once.
+class ProgressReporter {
+public:
+    explicit ProgressReporter(const HtmlStructure::Progress& progress) : m_progress(progress) {}
+    void report(int pct) {
+        if (m_progress && pct != m_last) {
+            m_last = pct;
+            m_progress(pct);
+        }
+    }
+    void fraction(qint64 done, qint64 total) {
+        if (!m_progress || total <= 0 || done < m_next)
+            return;
+        const int pct = int(std::lround(double(done) * 100.0 / double(total)));
+        report(pct);
+        // The first count that rounds to the next percentage.
+        m_next = qint64(std::ceil((double(pct) + 0.5) * double(total) / 100.0));
+    }
+
+private:
+    const HtmlStructure::Progress& m_progress;
+    int m_last = -1;
+    qint64 m_next = 0;
+};
+
+struct Attributes {
+    QString list;
+    bool closed = false;
+    bool selfClosing = false;
+};
+
+// The attribute names of a code, read from the position after its name: names separated by white
+// space, values after '=' and quoted text skipped. A '>' ends the code, a '<' or the end of the
+// text leaves it unclosed. The slash of a self-closing code is not a name.
+Attributes readAttributes(QStringView t, qsizetype q) {
+    Attributes a;
+    const qsizetype n = t.size();
+    bool collecting = false;
+    bool hasChars = false;
+    char16_t quote = 0;
+    QChar lastSignificant;
+    for (; q < n; ++q) {
+        const QChar c = t[q];
+        if (c == u'>') {
+            a.closed = true;
+            a.selfClosing = lastSignificant == u'/';
+            break;
+        }
+        if (c == u'<')
+            break;
+        if (quote) {
+            if (c.unicode() == quote)
+                quote = 0;
+            continue;
+        }
+        if (isBlank(c)) {
+            if (hasChars) {
+                a.list += u' ';
+                hasChars = false;
+            }
+            collecting = true;
+            continue;
+        }
+        lastSignificant = c;
+        if (c == u'"' || c == u'\'') {
+            quote = c.unicode();
+            continue;
+        }
+        if (c == u'=') {
+            if (hasChars) {
+                a.list += u' ';
+                hasChars = false;
+            }
+            collecting = false;
+            continue;
+        }
+        if (c == u'/') {
+            qsizetype k = q + 1;
+            while (k < n && isBlank(t[k]))
+                ++k;
+            if (k < n && t[k] == u'>')
+                continue; // the self-closing mark
+        }
+        if (collecting) {
+            a.list += c;
+            hasChars = true;
+        }
+    }
+    return a;
+}
+
+bool isExcludableChar(QChar c) {
+    switch (c.unicode()) {
+    case u' ':
+    case u'!':
+    case u'%':
+    case u'-':
+    case u'<':
+    case u'>':
+    case u'?':
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString countText(int count, const char* none, const char* one, const char* many) {
+    if (count == 0)
+        return tr(none);
+    if (count == 1)
+        return tr(one);
+    return tr(many).arg(count);
+}
+} // namespace
+
+QString HtmlStructure::rootText() {
+    return tr("Hjemmeside");
+}
+
+void HtmlStructure::clear() {
+    m_nodes.clear();
+    m_records.clear();
+    m_open.clear();
+    m_inOpen.clear();
+    m_openByName.clear();
+}
+
+int HtmlStructure::addNode(const QString& name, int parent, int depth) {
+    // Every open element deeper than the new node is hidden from later end codes for good.
+    while (!m_open.empty() &&
+           (!m_inOpen[size_t(m_open.back())] || m_records[size_t(m_open.back())].levelNo > depth)) {
+        m_inOpen[size_t(m_open.back())] = 0;
+        m_open.pop_back();
+    }
+    Node node;
+    node.text = name;
+    node.name = name;
+    node.parent = parent;
+    node.depth = depth;
+    m_nodes.push_back(std::move(node));
+    return int(m_nodes.size()) - 1;
+}
+
+// An end code closes the nearest open element of its name that does not lie deeper than an open
+// element between them, nor deeper than the node added last. Those candidates form a stack of
+// non-decreasing depth (m_open); an element that drops out of it never returns, so each name
+// keeps its own list of candidates and a look-up costs amortised constant time.
+int HtmlStructure::matchEndCode(QStringView name, const Lists& lists) {
+    if (m_records.empty())
+        return -1;
+    const int id = lists.withEndCode.indexOf(name);
+    if (id < 0 || size_t(id) >= m_openByName.size())
+        return -1;
+    std::vector<int>& candidates = m_openByName[size_t(id)];
+    while (!candidates.empty() && !m_inOpen[size_t(candidates.back())])
+        candidates.pop_back();
+    if (candidates.empty())
+        return -1;
+    const int match = candidates.back();
+    candidates.pop_back();
+    m_inOpen[size_t(match)] = 0;
+    return match;
+}
+
+void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int selLength,
+                         const Progress& progress) {
+    clear();
+    ProgressReporter reporter(progress);
+    m_nodes.push_back(Node{rootText(), rootText(), -1, 0, {}});
+    m_openByName.resize(size_t(lists.withEndCode.size()));
+    reporter.report(0);
+    // At most one node per '<'; a text of nothing but '<' reserves no more than a bounded amount.
+    const size_t expected = size_t(std::min<qsizetype>(t.count(u'<'), 1 << 18));
+    m_nodes.reserve(expected + 1);
+    m_records.reserve(expected);
+    m_inOpen.reserve(expected);
+
+    const qsizetype n = t.size();
+    const qint64 lineCount = qint64(t.count(u'\n')) + 1;
+    qsizetype rangeStart = 0;
+    qsizetype rangeEnd = n;
+    if (selLength > 0) {
+        // The range begins at the character before the selection, so a '<' just before it counts.
+        rangeStart = std::clamp<qsizetype>(qsizetype(selStart) - 1, 0, n);
+        rangeEnd = std::clamp<qsizetype>(qsizetype(selStart) + selLength, 0, n);
+    }
+
+    int line = 0;
+    bool afterLt = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = t[i];
+        if (c == u'\n') {
+            ++line;
+            reporter.fraction(line, lineCount);
+            continue;
+        }
+        if (c == u'\r' || i < rangeStart)
+            continue;
+        if (i >= rangeEnd)
+            break;
+        if (!afterLt) {
+            afterLt = c == u'<';
+            continue;
+        }
+        afterLt = false;
+
+        if (isExcludableChar(c) && lists.excluded.contains(QStringView(&c, 1)))
+            continue;
+
+        const int current = int(m_nodes.size()) - 1;
+        const Node& cur = m_nodes[size_t(current)];
+        tagReg rec;
+        qsizetype end = 0;
+        int nodeIndex = 0;
+        if (c == u'/') {
+            end = HtmlText::nameEnd(t, i + 1);
+            const QString text = t.sliced(i, end - i).toString();
+            const int match = matchEndCode(t.sliced(i + 1, end - i - 1), lists);
+            if (match >= 0) {
+                tagReg& m = m_records[size_t(match)];
+                m.harSlutkode = true;
+                const Node& mn = m_nodes[size_t(m.absIndex)];
+                nodeIndex = addNode(text, mn.parent, mn.depth);
+                rec.startTag = m.startTag;
+            } else {
+                nodeIndex = addNode(text, cur.parent, cur.depth);
+            }
+            rec.tagType = tagReg::EndCode;
+            rec.slutKode = true;
+            rec.slutTag = text;
+        } else {
+            end = HtmlText::nameEnd(t, i);
+            if (end < n && t[end] == u'<') {
+                // Not a code: the '<' that ended the name starts the next one.
+                i = end - 1;
+                continue;
+            }
+            const QStringView name = t.sliced(i, end - i);
+            if (name.isEmpty() || lists.excluded.contains(name))
+                continue;
+            const bool nested = !m_records.empty() && m_records.back().tagType == tagReg::WithEndCode;
+            const QString text = name.toString();
+            nodeIndex = nested ? addNode(text, current, cur.depth + 1) : addNode(text, cur.parent, cur.depth);
+            rec.startKode = true;
+            rec.startTag = text;
+            if (lists.noEndCode.contains(name))
+                rec.tagType = tagReg::NoEndCode;
+            else if (lists.withEndCode.contains(name))
+                rec.tagType = tagReg::WithEndCode;
+            else
+                rec.tagType = tagReg::Unknown;
+        }
+
+        const Attributes attrs = readAttributes(t, end);
+        Node& node = m_nodes[size_t(nodeIndex)];
+        if (rec.tagType == tagReg::WithEndCode && attrs.selfClosing)
+            rec.tagType = tagReg::NoEndCode; // <x/> opens no element
+        rec.levelNo = node.depth;
+        rec.absIndex = nodeIndex;
+        node.data.Index = int(i) + line + 1;
+        node.data.LinjeNummer = line;
+        node.data.AttrListe = attrs.closed ? attrs.list : QStringLiteral("???");
+        if (node.text.compare(QLatin1String("!--"), Qt::CaseInsensitive) == 0)
+            node.data.AttrListe.clear();
+
+        const int recIndex = int(m_records.size());
+        m_records.push_back(std::move(rec));
+        m_inOpen.push_back(0);
+        if (m_records.back().tagType == tagReg::WithEndCode) {
+            const int id = lists.withEndCode.indexOf(m_records.back().startTag);
+            if (id >= 0) {
+                m_inOpen.back() = 1;
+                m_open.push_back(recIndex);
+                m_openByName[size_t(id)].push_back(recIndex);
+            }
+        }
+        i = end - 1;
+    }
+    reporter.report(100);
+}
+
+HtmlStructure::CheckResult HtmlStructure::run(Check check, const Lists& lists, const QString& attributeDir,
+                                              const Progress& progress) {
+    ProgressReporter reporter(progress);
+    reporter.report(0);
+    CheckResult result;
+    const qint64 total = qint64(m_nodes.size());
+
+    // Check 2's accepted names: the code's own file, and for every code the global attributes,
+    // the global, form and media events, and any data-* or aria-* name.
+    ReferenceList extras;
+    QHash<QString, std::shared_ptr<ReferenceList>> ownLists;
+    if (check == Check::UnknownAttributes) {
+        QStringList names;
+        for (const char* f :
+             {"_formEvents.txt", "_mediaEvents.txt", "_globaleAttributter.txt", "_globaleEvents.txt"})
+            if (const QString file = htmlListFile(attributeDir, QString::fromLatin1(f).chopped(4));
+                !file.isEmpty()) {
+                ReferenceList l;
+                l.load(file);
+                names += l.entries();
+            }
+        extras.setEntries(names);
+    }
+    auto accepted = [&extras](const ReferenceList& own, const QString& attr) {
+        if (attr.size() > 5 && (attr.startsWith(QLatin1String("data-"), Qt::CaseInsensitive) ||
+                                attr.startsWith(QLatin1String("aria-"), Qt::CaseInsensitive)))
+            return true;
+        return own.contains(attr) || extras.contains(attr);
+    };
+
+    for (size_t k = 0; k < m_nodes.size(); ++k) {
+        Node& node = m_nodes[k];
+        if (node.text.size() != node.name.size()) // the text is the name and a finding
+            node.text = node.name;
+        if (k == 0)
+            continue;
+        const tagReg& rec = m_records[k - 1];
+        switch (check) {
+        case Check::UnknownCodes:
+            if (rec.slutKode) {
+                if (!lists.withEndCode.contains(QStringView(node.name).sliced(1))) {
+                    node.text += tr(" Ukendt slutkode");
+                    ++result.count;
+                }
+            } else if (!lists.all.contains(node.name)) {
+                node.text += tr(" Ukendt kode");
+                ++result.count;
+            }
+            break;
+        case Check::UnknownAttributes: {
+            const QString& list = node.data.AttrListe;
+            if (list.isEmpty())
+                break;
+            const QString key = node.name.toLower();
+            auto it = ownLists.find(key);
+            if (it == ownLists.end()) {
+                std::shared_ptr<ReferenceList> own;
+                if (const QString file = htmlListFile(attributeDir, node.name); !file.isEmpty()) {
+                    own = std::make_shared<ReferenceList>();
+                    own->load(file);
+                }
+                it = ownLists.insert(key, own);
+            }
+            if (!it.value()) {
+                node.text += tr(" Ukendt");
+                ++result.count;
+                break;
+            }
+            // Every name is checked, the last one too; "???" stands for names not read.
+            for (const QString& attr : list.split(u' ', Qt::SkipEmptyParts)) {
+                if (attr == QLatin1String("???") || accepted(*it.value(), attr))
+                    continue;
+                node.text += tr(" Ukendt: ") + attr;
+                ++result.count;
+            }
+            break;
+        }
+        case Check::MissingEndCodes:
+            if (rec.startKode && rec.tagType == tagReg::WithEndCode && !rec.harSlutkode) {
+                node.text += tr(" Mangler måske slutkode");
+                ++result.count;
+            }
+            break;
+        case Check::TooManyEndCodes:
+            if (rec.slutKode && rec.startTag.isEmpty()) {
+                node.text += lists.noEndCode.contains(QStringView(node.name).sliced(1))
+                                 ? tr(" Ukendt slutkode")
+                                 : tr(" Mangler måske startkode");
+                ++result.count;
+            }
+            break;
+        case Check::Attributes:
+            if (!node.data.AttrListe.isEmpty()) {
+                node.text += u' ' + node.data.AttrListe;
+                ++result.count;
+            }
+            break;
+        }
+        reporter.fraction(qint64(k), total);
+    }
+
+    switch (check) {
+    case Check::UnknownCodes:
+        result.status = countText(result.count, "Ingen ukendte koder", "1 ukendt kode", "%1 ukendte koder");
+        break;
+    case Check::UnknownAttributes:
+        result.status = countText(result.count, "Ingen ukendte attributter", "1 ukendt attribut",
+                                  "%1 ukendte attributter");
+        break;
+    case Check::MissingEndCodes:
+        result.status = countText(result.count, "Der mangler ikke slutkoder", "Der mangler 1 slutkode",
+                                  "Der mangler %1 slutkoder");
+        break;
+    case Check::TooManyEndCodes:
+        result.status = countText(result.count, "Der er ikke for mange slutkoder",
+                                  "Der er 1 slutkode for meget", "Der er %1 slutkoder for meget");
+        break;
+    case Check::Attributes:
+        result.status = countText(result.count, "Der er ingen koder med attributter",
+                                  "Der er 1 kode med attributter", "Der er %1 koder med attributter");
+        break;
+    }
+    reporter.report(100);
+    return result;
+}
+
+HtmlStructure::Visit HtmlStructure::visit(const Node& node, int crlfTextLength) {
+    // The root has no position; a document that got shorter since reading puts the caret at the start.
+    if (node.data.Index <= 0 || node.data.Index >= crlfTextLength)
+        return {};
+    qsizetype len = 0;
+    while (len < node.text.size() && node.text.at(len) != u' ' && node.text.at(len) != u'>')
+        ++len;
+    return {std::max(0, node.data.Index - node.data.LinjeNummer - 1), int(len)};
+}
+
+bool HtmlStructure::checkFromName(const QString& name, Check& out) {
+    static const QHash<QString, Check> names{{QStringLiteral("unknown-codes"), Check::UnknownCodes},
+                                             {QStringLiteral("unknown-attributes"), Check::UnknownAttributes},
+                                             {QStringLiteral("missing-end-codes"), Check::MissingEndCodes},
+                                             {QStringLiteral("too-many-end-codes"), Check::TooManyEndCodes},
+                                             {QStringLiteral("attributes"), Check::Attributes}};
+    const auto it = names.find(name);
+    if (it == names.end())
+        return false;
+    out = it.value();
+    return true;
+}

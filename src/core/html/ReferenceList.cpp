@@ -1,0 +1,82 @@
+#include "core/html/ReferenceList.h"
+
+#include "core/shell/TextFile.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace {
+bool lessCI(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+int bucket(QChar c) {
+    char16_t u = c.unicode();
+    if (u >= u'A' && u <= u'Z')
+        u = char16_t(u + 32);
+    return u;
+}
+} // namespace
+
+bool ReferenceList::load(const QString& file) {
+    bool exists = false;
+    const QStringList lines = TextFile::readLines(file, &exists);
+    setEntries(lines);
+    return exists;
+}
+
+void ReferenceList::setEntries(const QStringList& lines) {
+    QStringList entries;
+    entries.reserve(lines.size());
+    for (const QString& line : lines) {
+        // A single blank is a real entry of the excluded list; other lines lose stray blanks.
+        const QString t = line.trimmed();
+        if (!t.isEmpty())
+            entries.append(t);
+        else if (line == QLatin1String(" "))
+            entries.append(line);
+    }
+    std::stable_sort(entries.begin(), entries.end(), lessCI);
+    entries.erase(std::unique(entries.begin(), entries.end(),
+                              [](const QString& a, const QString& b) {
+                                  return a.compare(b, Qt::CaseInsensitive) == 0;
+                              }),
+                  entries.end());
+    m_entries = entries;
+    static std::atomic<quint64> generations{0};
+    m_generation = ++generations;
+
+    m_lengths.fill(0);
+    m_filter = true;
+    for (const QString& e : std::as_const(m_entries)) {
+        const int b = bucket(e.at(0));
+        if (b >= 128) {
+            m_filter = false;
+            continue;
+        }
+        m_lengths[b] |= quint64(1) << std::min<qsizetype>(e.size(), 63);
+    }
+}
+
+int ReferenceList::indexOf(QStringView name) const {
+    if (name.isEmpty() || m_entries.isEmpty())
+        return -1;
+    if (m_filter) {
+        const int b = bucket(name.at(0));
+        if (b < 128 && !(m_lengths[b] & (quint64(1) << std::min<qsizetype>(name.size(), 63))))
+            return -1;
+    }
+    qsizetype lo = 0;
+    qsizetype hi = m_entries.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi) / 2;
+        const int c = QStringView(m_entries.at(mid)).compare(name, Qt::CaseInsensitive);
+        if (c == 0)
+            return int(mid);
+        if (c < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return -1;
+}
