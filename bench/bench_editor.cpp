@@ -35,7 +35,8 @@ void BM_OpenDocument(benchmark::State& state) {
     for (auto _ : state) {
         ScintillaEditor e;
         e.setDocumentType(QStringLiteral(".html"));
-        e.loadDocument(TextFile::decode(bytes).text);
+        TextFile::Encoding enc;
+        e.loadDocumentUtf8(TextFile::decodeToUtf8(bytes, enc));
         benchmark::DoNotOptimize(e.lineCount());
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());

@@ -209,6 +209,28 @@ QByteArray encodeUtf16(const QString& text, bool littleEndian) {
 
 } // namespace
 
+QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        encoding = Encoding::Utf8Bom;
+        return bytes.sliced(3);
+    }
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        const Decoded d = decode(bytes);
+        encoding = d.encoding;
+        return d.text.toUtf8();
+    }
+    if (isAscii(bytes)) {
+        encoding = Encoding::Windows1252;
+        return bytes;
+    }
+    if (isValidUtf8(bytes)) {
+        encoding = Encoding::Utf8;
+        return bytes;
+    }
+    encoding = Encoding::Windows1252;
+    return decode1252(bytes).toUtf8();
+}
+
 Decoded decode(const QByteArray& bytes) {
     Decoded d;
     if (bytes.startsWith("\xEF\xBB\xBF")) {

@@ -17,6 +17,9 @@ struct Decoded {
 };
 
 Decoded decode(const QByteArray& bytes);
+// The same detection, with the text as UTF-8 bytes (no byte-order mark); for editors that hold
+// UTF-8 this skips a round trip through UTF-16.
+QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding);
 QByteArray encode(const QString& text, Encoding encoding);
 QString encodingName(Encoding encoding);
 

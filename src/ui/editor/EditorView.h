@@ -16,6 +16,8 @@ public:
 
     // Puts a loaded document in the editor without an undo step and with the modified flag clear.
     virtual void loadDocument(const QString& text) = 0;
+    // The same from UTF-8 bytes.
+    virtual void loadDocumentUtf8(const QByteArray& utf8) { loadDocument(QString::fromUtf8(utf8)); }
     // The text to write to disk, with the document's own line ends.
     virtual QString documentText() const = 0;
 

@@ -242,32 +242,65 @@ void ScintillaEditor::endUndoStep() {
 
 // ---- loading and writing -------------------------------------------------------------------
 
-void ScintillaEditor::loadDocument(const QString& text) {
-    int crlf = 0, lf = 0, cr = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') {
-                ++crlf;
+namespace {
+// Counts the line ends of UTF-8 text and turns CR LF and lone CR into LF, in one pass.
+QByteArray normaliseLineEnds(const QByteArray& in, int& crlf, int& lf, int& cr) {
+    crlf = lf = cr = 0;
+    if (!in.contains('\r')) {
+        lf = int(in.count('\n'));
+        return in;
+    }
+    QByteArray out(in.size(), Qt::Uninitialized);
+    char* o = out.data();
+    qsizetype n = 0;
+    const char* p = in.constData();
+    const qsizetype size = in.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (p[i] == '\r') {
+            o[n++] = '\n';
+            if (i + 1 < size && p[i + 1] == '\n') {
                 ++i;
+                ++crlf;
             } else {
                 ++cr;
             }
-        } else if (text[i] == u'\n') {
-            ++lf;
+        } else {
+            if (p[i] == '\n')
+                ++lf;
+            o[n++] = p[i];
         }
     }
+    out.truncate(n);
+    return out;
+}
+} // namespace
+
+void ScintillaEditor::loadDocument(const QString& text) {
+    loadDocumentUtf8(text.toUtf8());
+}
+
+void ScintillaEditor::loadDocumentUtf8(const QByteArray& utf8) {
+    int crlf = 0, lf = 0, cr = 0;
+    const QByteArray lfText = normaliseLineEnds(utf8, crlf, lf, cr);
+    fillLoaded(lfText, crlf, lf, cr);
+    if (m_mixed)
+        m_mixedOriginal = QString::fromUtf8(utf8);
+}
+
+void ScintillaEditor::fillLoaded(const QByteArray& lfUtf8, int crlf, int lf, int cr) {
     // New documents and files without line ends get CR LF, as the rest of the program writes.
     m_lineEnd = (lf > crlf && lf >= cr) ? LineEnd::Lf : (cr > crlf && cr > lf) ? LineEnd::Cr : LineEnd::CrLf;
     // Wrapping while the text goes in measures every line on the spot; afterwards Scintilla wraps
     // in the background, the visible part first.
     const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
-    setText(text);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(lfUtf8.size()), lfUtf8.constData());
     setWrapMode(wrap);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
     m_mixed = (crlf > 0) + (lf > 0) + (cr > 0) > 1;
-    m_mixedOriginal = m_mixed ? text : QString();
+    m_mixedOriginal.clear();
     setCursorPosition(0, 0);
 }
 

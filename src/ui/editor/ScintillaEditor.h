@@ -40,6 +40,7 @@ public:
     // EditorView.
     QWidget* widget() override { return this; }
     void loadDocument(const QString& text) override;
+    void loadDocumentUtf8(const QByteArray& utf8) override;
     QString documentText() const override;
     void setDocumentFont(const QFont& font) override;
     void undo() override { QsciScintilla::undo(); }
@@ -60,6 +61,7 @@ public:
 
 private:
     void applyLexerFont();
+    void fillLoaded(const QByteArray& lfUtf8, int crlf, int lf, int cr);
     QsciLexer* m_lexer = nullptr;
     QFont m_font;
     LineEnd m_lineEnd = LineEnd::CrLf;

@@ -219,10 +219,11 @@ void Twinform::buildRichTextBar(QToolBar* bar) {
         return a;
     };
     QAction* margin = add(tr("Margin"), tr("Indryk de valgte afsnit"), {}, [=, this] {
+        // Points to document pixels (96 per inch).
         blockFormat([](QTextBlockFormat& f) {
-            f.setTextIndent(4);
+            f.setTextIndent(4 * 96.0 / 72);
             f.setLeftMargin(0);
-            f.setRightMargin(5);
+            f.setRightMargin(5 * 96.0 / 72);
         });
     });
     margin->setEnabled(!m_rich->isPlainText());
@@ -418,10 +419,8 @@ bool Twinform::loadFile(const QString& path) {
         }
         m_rich->setPlainTextMode(true); // not RTF: shown as the text it is
     }
-    const TextFile::Decoded d = TextFile::decode(bytes);
-    m_encoding = d.encoding;
+    Edit->loadDocumentUtf8(TextFile::decodeToUtf8(bytes, m_encoding));
     m_fromFile = true;
-    Edit->loadDocument(d.text);
     return true;
 }
 

@@ -32,6 +32,7 @@ private slots:
     void encodingsRoundTrip_data();
     void encodingsRoundTrip();
     void scintillaOffsetsWithDanishLetters();
+    void richTextDocument();
     void templateMissingIsCreated();
     void dokumenterReopenedAtStart();
     void recentOnClose();
@@ -332,6 +333,31 @@ void TestMainform::scintillaOffsetsWithDanishLetters() {
     e.undo();
     QCOMPARE(e.text(), QStringLiteral("æøå\nøl😀åx\n"));
     QCOMPARE(e.documentText(), QStringLiteral("æøå\r\nøl😀åx\r\n"));
+}
+
+void TestMainform::richTextDocument() {
+    Tmainform* w = make();
+    const QByteArray rtf(
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "\\f0\\fs24 Bl\\'e5 {\\b fed} {\\cf1 r\\'f8d}\\par\n}");
+    const QString p = file(QStringLiteral("brev.rtf"), rtf);
+    w->openwin(p);
+    Twinform* d = w->activeDocument();
+    QVERIFY(d->isRichText());
+    QVERIFY(!d->Edit->isPlainText());
+    QCOMPARE(d->Edit->text(), QStringLiteral("Blå fed rød"));
+    d->Edit->setCaret(0);
+    d->Edit->insertText(QStringLiteral("Kære "));
+    QVERIFY(d->Gem());
+    QFile f(p);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    QVERIFY(saved.startsWith("{\\rtf1"));
+    QVERIFY(saved.contains("\\b"));
+    f.close();
+    w->closeActiveDocument();
+    w->openwin(p); // read back: same text
+    QCOMPARE(w->activeDocument()->Edit->text(), QStringLiteral("Kære Blå fed rød"));
 }
 
 void TestMainform::templateMissingIsCreated() {

@@ -73,7 +73,7 @@ void TestTypeBoxes::fileTypeBoxCommands() {
 
     t->saveAndClose();
     QCOMPARE(f.w->fileTypes().entries().size(), 14);
-    QCOMPARE(f.w->typeBox()->count(), 13); // "*.*" is in the type box ...
+    QCOMPARE(f.w->typeBox()->count(), 13);                             // "*.*" is in the type box ...
     QCOMPARE(f.w->documentTypeBox()->list()->topLevelItemCount(), 12); // ... not in the document-type box
     QCOMPARE(TextFile::readLines(f.w->workspace().option(QStringLiteral("typeliste.txt"))).size(), 42);
     QVERIFY(f.w->fileTypes().isTextType(QStringLiteral(".xml")));
@@ -90,8 +90,8 @@ void TestTypeBoxes::documentTypeBoxTicksAndTemplates() {
     QTreeWidget* list = o->list();
     QCOMPARE(list->topLevelItemCount(), 11);
     QDir().mkpath(f.w->workspace().klichedir());
-    TextFile::write(f.w->workspace().klichedir() + QStringLiteral("/kliche.js"), QStringLiteral("// skabelon"),
-                    TextFile::Encoding::Windows1252);
+    TextFile::write(f.w->workspace().klichedir() + QStringLiteral("/kliche.js"),
+                    QStringLiteral("// skabelon"), TextFile::Encoding::Windows1252);
     list->topLevelItem(5)->setCheckState(0, Qt::Checked); // JavaScript
     list->setCurrentItem(list->topLevelItem(5));
     QVERIFY(o->openSelected());
