@@ -126,6 +126,8 @@ void FontSidePanel::applyFontName(const QString& name) {
         m_sizeBox->setCurrentIndex(0);
         applySize(m_sizeBox->itemText(0).toInt());
     }
+    if (m_fontBox->findText(name) < 0)
+        m_fontBox->addItem(name);
     m_fontBox->setCurrentText(name);
     m_editor->setFocus();
 }
@@ -153,6 +155,9 @@ void FontSidePanel::follow() {
     const QStringList fam = f.fontFamilies().toStringList();
     const QString family = fam.isEmpty() ? m_editor->document()->defaultFont().family() : fam.first();
     if (m_fontBox->currentText() != family || m_sizeBox->count() == 0) {
+        // A font the document names but this system lacks is still shown by its name.
+        if (m_fontBox->findText(family) < 0)
+            m_fontBox->addItem(family);
         m_fontBox->setCurrentText(family);
         fillSizes(family);
     }

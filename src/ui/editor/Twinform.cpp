@@ -309,6 +309,8 @@ void Twinform::buildBars() {
             m_andetPage = andet;
             if (!m_host.htmlBogMainPanelShown())
                 m_htmlBog->addTab(andet, tr("Andet"));
+            else
+                andet->hide(); // kept for when the main tool panel is hidden
             m_htmlBog->setCurrentIndex(qBound(0, o.htmlBogIndex, m_htmlBog->count() - 1));
             m_htmlBog->setFixedHeight(funktioner->sizeHint().height() + 32);
             connect(m_htmlBog, &QTabWidget::currentChanged, this, [this](int i) {
@@ -351,9 +353,10 @@ void Twinform::mainPanelVisibilityChanged(bool shown) {
     if (!m_htmlBog || !m_andetPage)
         return;
     const int idx = m_htmlBog->indexOf(m_andetPage);
-    if (shown && idx >= 0)
+    if (shown && idx >= 0) {
         m_htmlBog->removeTab(idx);
-    else if (!shown && idx < 0)
+        m_andetPage->hide();
+    } else if (!shown && idx < 0)
         m_htmlBog->addTab(m_andetPage, tr("Andet"));
 }
 
@@ -412,6 +415,7 @@ bool Twinform::loadFile(const QString& path) {
     if (m_rich) {
         if (RtfIo::read(bytes, *m_rich->document())) {
             m_rich->setPlainTextMode(false);
+            m_rich->moveCursor(QTextCursor::Start);
             m_rich->document()->clearUndoRedoStacks();
             m_rich->setModified(false);
             m_fromFile = true;

@@ -403,6 +403,8 @@ void Tmainform::buildMainPanel() {
     m_mainPanel->addSeparator();
     m_fontBox = new QComboBox(m_mainPanel);
     m_fontBox->addItems(m_platform.installedFonts());
+    if (m_fontBox->findText(m_opts.bogstavName) < 0)
+        m_fontBox->addItem(m_opts.bogstavName); // the desktop substitutes a similar font
     m_fontBox->setCurrentText(m_opts.bogstavName);
     m_fontBox->setToolTip(tr("Standardskrift for nye dokumenter"));
     m_mainPanel->addWidget(m_fontBox);

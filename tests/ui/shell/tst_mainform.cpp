@@ -2,6 +2,7 @@
 #include "core/shell/TextFile.h"
 #include "platform/FakePlatform.h"
 #include "ui/editor/EditorView.h"
+#include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
 #include "ui/editor/Twinform.h"
 #include "ui/shell/Tmainform.h"
@@ -33,6 +34,8 @@ private slots:
     void encodingsRoundTrip();
     void scintillaOffsetsWithDanishLetters();
     void richTextDocument();
+    void richTextOffsets();
+    void binaryAndHugeFiles();
     void templateMissingIsCreated();
     void dokumenterReopenedAtStart();
     void recentOnClose();
@@ -358,6 +361,45 @@ void TestMainform::richTextDocument() {
     w->closeActiveDocument();
     w->openwin(p); // read back: same text
     QCOMPARE(w->activeDocument()->Edit->text(), QStringLiteral("Kære Blå fed rød"));
+}
+
+void TestMainform::richTextOffsets() {
+    RichTextEditor e;
+    e.loadDocument(QStringLiteral("æøå\nÆbl😀x"));
+    QCOMPARE(e.lineCount(), 2);
+    QCOMPARE(e.lineStart(1), 4);
+    e.setCaret(7);
+    QCOMPARE(e.caretLine(), 1);
+    QCOMPARE(e.caretColumn(), 3);
+    e.setSelection(4, 3);
+    QCOMPARE(static_cast<Editor&>(e).selectedText(), QStringLiteral("Æbl"));
+    e.replaceSelection(QStringLiteral("øl"));
+    QCOMPARE(e.text(), QStringLiteral("æøå\nøl😀x"));
+    QCOMPARE(e.selectionStart(), 6);
+    e.beginUndoStep();
+    e.insertLine(0, QStringLiteral("først"));
+    e.replaceLine(2, QStringLiteral("z"));
+    e.endUndoStep();
+    QCOMPARE(e.text(), QStringLiteral("først\næøå\nz"));
+    e.undo();
+    QCOMPARE(e.text(), QStringLiteral("æøå\nøl😀x"));
+}
+
+void TestMainform::binaryAndHugeFiles() {
+    Tmainform* w = make();
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary.append(char(i * 7919 % 256));
+    const QString bin = file(QStringLiteral("data.txt"), binary);
+    w->openwin(bin);
+    QVERIFY(w->activeDocument()->Gem());
+    QFile f(bin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), binary); // unchanged bytes are written back as they were
+    const QString longLine = file(QStringLiteral("lang.html"), QByteArray(8 << 20, 'a') + "\r\n<p>");
+    w->openwin(longLine);
+    QCOMPARE(w->activeDocument()->Edit->lineCount(), 2);
+    QCOMPARE(w->activeDocument()->Edit->line(1), QStringLiteral("<p>"));
 }
 
 void TestMainform::templateMissingIsCreated() {
