@@ -42,6 +42,13 @@ private:
     qint64 m_next = 0;
 };
 
+bool isOpaqueContainer(const QString& name) {
+    return name.compare(QLatin1String("script"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("math"), Qt::CaseInsensitive) == 0;
+}
+
 struct Attributes {
     QString list;
     bool closed = false;
@@ -294,6 +301,19 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
             }
         }
         i = end - 1;
+
+        // Script and style content is text, not codes, and SVG and MathML follow lists of their own:
+        // reading goes on at their end code, so "a < b" in a script is no unknown code.
+        if (m_records.back().startKode && m_records.back().tagType == tagReg::WithEndCode &&
+            isOpaqueContainer(m_records.back().startTag)) {
+            const QString close = QStringLiteral("</") + m_records.back().startTag;
+            qsizetype pos = t.indexOf(close, end, Qt::CaseInsensitive);
+            if (pos < 0 || pos > rangeEnd)
+                pos = rangeEnd;
+            line += int(t.sliced(end, pos - end).count(u'\n'));
+            reporter.fraction(line, lineCount);
+            i = pos - 1;
+        }
     }
     reporter.report(100);
 }

@@ -12,7 +12,7 @@
 inline void fillFixtureLists(Tinfotag& t) {
     t.Nosluttagliste.setEntries({"br", "img", "input", "hr", "meta", "link", "!DOCTYPE"});
     t.Tagliste.setEntries({"html", "head", "body", "p", "b", "i", "ul", "ol", "li", "div", "span", "a",
-                           "title", "table", "tr", "td", "script"});
+                           "title", "table", "tr", "td", "script", "svg"});
     t.AlleTagliste.setEntries(t.Nosluttagliste.entries() + t.Tagliste.entries());
     t.Excludeliste.setEntries({"!", "%", "?"});
     t.UAttributliste.setEntries({"controls", "disabled", "checked", "hidden"});

@@ -62,6 +62,12 @@ void TestStructure::tree_data() {
                                          << "Hjemmeside\ndiv\n  p\n/div";
     QTest::newRow("void is sibling") << "<p><br><b>x</b></p>"
                                      << "Hjemmeside\np\n  br\n  b\n  /b\n/p";
+    QTest::newRow("script content is text") << "<script>if (a <b && c> d) x();</script><p>y</p>"
+                                            << "Hjemmeside\nscript\n/script\np\n/p";
+    QTest::newRow("unclosed script runs to the end") << "<script>a <b>"
+                                                    << "Hjemmeside\nscript";
+    QTest::newRow("svg content is its own") << "<p><svg><circle r=\"1\"/><g></g></SVG></p>"
+                                            << "Hjemmeside\np\n  svg\n  /SVG\n/p";
     QTest::newRow("stray end code") << "<b>x</i>"
                                     << "Hjemmeside\nb\n/i";
     QTest::newRow("comment excluded by !") << "<!-- <b>x</b> -->"
