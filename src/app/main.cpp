@@ -4,7 +4,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <unistd.h>
+
 int main(int argc, char* argv[]) {
+    // The browser engine refuses to start its sandbox for root and would end the program.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The information box's web view shares the application's GL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dererez"));
     QApplication::setApplicationVersion(QStringLiteral(DEREREZ_VERSION));

@@ -7,6 +7,10 @@ class Platform;
 class Workspace;
 struct MainOptions;
 class Twinform;
+class StructureHost;
+class HtmlHost;
+class HtmlPanel;
+class Tkontrolform;
 
 // What a document window needs from the main window that holds it.
 class DocumentHost {
@@ -49,4 +53,19 @@ public:
     virtual int documentCount() const = 0;
     virtual void closeAllDocuments() = 0;
     virtual bool htmlBogMainPanelShown() const = 0;
+
+    // The structure panel of a document window works through the main window's structure host.
+    virtual StructureHost& structureHost() = 0;
+    // A document was written to fileName (the information box reloads a page it shows).
+    virtual void documentSaved(const QString& fileName) = 0;
+    // Shows a topic of an information structure.
+    virtual void showHelp(const QString& structure, const QString& topic) = 0;
+    // Runs one of the main window's information commands: "Html", "Css", "JavaScript",
+    // "VbScript" or "ASP".
+    virtual void runInformationCommand(const QString& name) = 0;
+
+    // The HTML assistance: its host, the panel and the check box (the panel may be hidden).
+    virtual HtmlHost& htmlHost() = 0;
+    virtual HtmlPanel* htmlPanel() = 0;
+    virtual Tkontrolform* kontrolform() = 0;
 };

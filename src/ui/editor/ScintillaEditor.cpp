@@ -2,6 +2,8 @@
 
 #include "ui/editor/Lexers.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerbatch.h>
 #include <Qsci/qscilexercss.h>
 #include <Qsci/qscilexerhtml.h>
@@ -55,6 +57,14 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     setCaretLineBackgroundColor(QColor(0xF2, 0xF6, 0xFC));
     setScrollWidthTracking(true);
     setScrollWidth(1);
+    // Ctrl+Ins and Ctrl+T are the program's "Vis aktuelle kode" and the document check.
+    for (const int key : {(Qt::CTRL | Qt::Key_Insert).toCombined(), (Qt::CTRL | Qt::Key_T).toCombined()})
+        if (QsciCommand* c = standardCommands()->boundTo(key)) {
+            if (c->key() == key)
+                c->setKey(0);
+            if (c->alternateKey() == key)
+                c->setAlternateKey(0);
+        }
     // The document window shows its own context menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
     m_font = QFont(QStringLiteral("Courier New"), 10);

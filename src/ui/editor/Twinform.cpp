@@ -1,5 +1,6 @@
 #include "ui/editor/Twinform.h"
 
+#include "core/html/Tinfotag.h"
 #include "core/shell/MainOptions.h"
 #include "core/shell/Prompter.h"
 #include "core/shell/Workspace.h"
@@ -9,6 +10,12 @@
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/RtfIo.h"
 #include "ui/editor/ScintillaEditor.h"
+#include "ui/html/HtmlCommands.h"
+#include "ui/html/HtmlHost.h"
+#include "ui/html/HtmlPanel.h"
+#include "ui/html/Tkontrolform.h"
+#include "ui/structures/InfoLookup.h"
+#include "ui/structures/StructurePanel.h"
 
 #include <QAction>
 #include <QApplication>
@@ -94,6 +101,10 @@ bool Twinform::firstActivation() {
         if (!kliche.isEmpty() && QFileInfo(kliche).isFile() && loadFile(kliche))
             Edit->setModified(false); // a document just made from its template has no changes yet
     }
+    if (isHtmlType())
+        win_autoKode = m_host.htmlHost().infotag().autoKode;
+    if (isOneOf(DocExt, {".js"}) && m_structurePanel)
+        m_structurePanel->openJavaScriptDocument();
     m_host.InsertTab(this);
     m_opstart = false;
     return true;
@@ -119,6 +130,12 @@ void Twinform::buildEditor() {
         connect(m_sci, &QsciScintilla::cursorPositionChanged, this, [this] { XYinfo(); });
         connect(m_sci, &QWidget::customContextMenuRequested, this, &Twinform::showContextMenu);
     }
+    if (!m_rich) {
+        m_structurePanel = new StructurePanel(m_host.structureHost(), this);
+        m_structurePanel->setEditor(Edit);
+        m_structurePanel->hide();
+    }
+    addAttributeCommands();
     Edit->widget()->installEventFilter(this);
     if (m_sci)
         m_sci->viewport()->installEventFilter(this);
@@ -290,10 +307,34 @@ void Twinform::buildBars() {
         return;
     }
     if (isHtmlType()) {
+        const QString barTopic = isOneOf(DocExt, {".asp"})   ? QStringLiteral("Asp")
+                                 : isOneOf(DocExt, {".inc"}) ? QStringLiteral("Inc")
+                                                             : QStringLiteral("Html redskabslinjen");
         QToolBar* funktioner = newBar(tr("Funktioner"));
+        addInfoButton(funktioner, barTopic);
+        addStructureToggle(funktioner, false);
         addEditMenuButton(funktioner);
+        funktioner->addSeparator();
+        addInfoCommand(funktioner, QStringLiteral("Html"));
+        QAction* slut = funktioner->addAction(tr("Indsæt slutkode"));
+        slut->setToolTip(tr("Indsæt slutkode til aktuelle kode: Ctrl+K"));
+        connect(slut, &QAction::triggered, this,
+                [this] { HtmlCommands::aInsertSlutkode(m_host.htmlHost()); });
+        QAction* vis = funktioner->addAction(tr("Vis aktuelle kode"));
+        vis->setToolTip(tr("Vis aktuelle html-kode i html panelet: Ctrl+Ins"));
+        connect(vis, &QAction::triggered, this, [this] { m_host.htmlPanel()->AfindHtmlFromBar(); });
+        QAction* kontrol = funktioner->addAction(tr("Kontrol"));
+        kontrol->setToolTip(tr("Kontroller dokumentet for koder og slutkoder"));
+        connect(kontrol, &QAction::triggered, this, [this] { m_host.kontrolform()->KodeKontrol(); });
+        funktioner->addSeparator();
+        addInfoCommand(funktioner, QStringLiteral("ASP"));
+        addInfoCommand(funktioner, QStringLiteral("Css"));
+        addInfoCommand(funktioner, QStringLiteral("JavaScript"));
+        addInfoCommand(funktioner, QStringLiteral("VbScript"));
         QToolBar* koder = newBar(tr("Html koder"));
+        addInfoButton(koder, QStringLiteral("Kode redskabslinjen"));
         QToolBar* elementer = newBar(tr("Html elementer"));
+        addInfoButton(elementer, QStringLiteral("Bokslinjen"));
         if (o.visHtmlbog) {
             m_htmlBog = new QTabWidget(this);
             m_htmlBog->setDocumentMode(true);
@@ -306,6 +347,13 @@ void Twinform::buildBars() {
             andet->addSeparator();
             findEditWin->show();
             andet->addWidget(findEditWin);
+            for (const InfoLookup::SearchButton& b : InfoLookup::searchButtons()) {
+                QAction* a = andet->addAction(b.caption);
+                a->setToolTip(b.hint);
+                const QString structure = b.structure;
+                connect(a, &QAction::triggered, this,
+                        [this, structure] { m_host.showHelp(structure, findEditWin->text()); });
+            }
             m_andetPage = andet;
             if (!m_host.htmlBogMainPanelShown())
                 m_htmlBog->addTab(andet, tr("Andet"));
@@ -327,18 +375,114 @@ void Twinform::buildBars() {
                 m_layout->addWidget(b);
         }
     } else {
-        const QString name = isOneOf(DocExt, {".asa"})           ? tr("ASA")
-                             : isOneOf(DocExt, {".js"})          ? tr("JavaScript")
-                             : isOneOf(DocExt, {".css"})         ? tr("CSS")
-                             : isOneOf(DocExt, {".vbs", ".wsf"}) ? tr("VbScript")
-                             : isOneOf(DocExt, {".bat", ".ps1"}) ? tr("Batch")
-                                                                 : tr("Generel");
-        QToolBar* bar = newBar(name);
-        addEditMenuButton(bar);
+        QToolBar* bar = nullptr;
+        if (isOneOf(DocExt, {".asa"})) {
+            bar = newBar(tr("ASA"));
+            addInfoButton(bar, QStringLiteral("Asa"));
+            addStructureToggle(bar, false);
+            addEditMenuButton(bar);
+            addInfoCommand(bar, QStringLiteral("ASP"));
+            addInfoCommand(bar, QStringLiteral("VbScript"));
+        } else if (isOneOf(DocExt, {".js"})) {
+            bar = newBar(tr("JavaScript"));
+            addInfoButton(bar, QStringLiteral("Js"));
+            addStructureToggle(bar, true);
+            addEditMenuButton(bar);
+            addInfoCommand(bar, QStringLiteral("JavaScript"));
+            addInfoCommand(bar, QStringLiteral("Css"));
+        } else if (isOneOf(DocExt, {".css"})) {
+            bar = newBar(tr("CSS"));
+            addInfoButton(bar, QStringLiteral("Css"));
+            addStructureToggle(bar, false);
+            addEditMenuButton(bar);
+            addInfoCommand(bar, QStringLiteral("Css"));
+            auto* topics = new QToolButton(bar);
+            topics->setText(tr("Css emner"));
+            topics->setPopupMode(QToolButton::InstantPopup);
+            auto* menu = new QMenu(topics);
+            const std::pair<const char*, const char*> items[] = {{"Farver", "CSS Colors"},
+                                                                 {"Selektorer", "CSS Selectors"},
+                                                                 {"Enheder", "CSS Units"},
+                                                                 {"Boksmodellen", "Boksmodellen"}};
+            for (const auto& [caption, topic] : items) {
+                const QString t = QString::fromLatin1(topic);
+                menu->addAction(tr(caption), this, [this, t] { m_host.showHelp(QStringLiteral("CSS"), t); });
+            }
+            topics->setMenu(menu);
+            bar->addWidget(topics);
+        } else if (isOneOf(DocExt, {".vbs", ".wsf"})) {
+            bar = newBar(tr("VbScript"));
+            addInfoButton(bar, isOneOf(DocExt, {".vbs"}) ? QStringLiteral("Vbs") : QStringLiteral("Wsf"));
+            addStructureToggle(bar, false);
+            addEditMenuButton(bar);
+            addInfoCommand(bar, QStringLiteral("VbScript"));
+        } else if (isOneOf(DocExt, {".bat", ".ps1"})) {
+            bar = newBar(tr("Batch"));
+            addInfoButton(bar, QStringLiteral("Bat"));
+            addStructureToggle(bar, false);
+            addEditMenuButton(bar);
+        } else {
+            bar = newBar(tr("Generel"));
+            addEditMenuButton(bar);
+        }
         m_layout->addWidget(bar);
     }
-    m_layout->addWidget(Edit->widget(), 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(Edit->widget(), 1);
+    row->addWidget(m_structurePanel);
+    m_layout->addLayout(row, 1);
     m_layout->addWidget(uploadInfo);
+}
+
+void Twinform::addInfoButton(QToolBar* bar, const QString& topic) {
+    QAction* a = bar->addAction(tr("Information"));
+    a->setToolTip(tr("Information om redskabslinjen"));
+    connect(a, &QAction::triggered, this,
+            [this, topic] { m_host.showHelp(QStringLiteral("Information"), topic); });
+}
+
+void Twinform::addStructureToggle(QToolBar* bar, bool withObjects) {
+    if (m_structurePanel)
+        bar->addAction(m_structurePanel->createToggleAction(withObjects, bar));
+}
+
+void Twinform::addInfoCommand(QToolBar* bar, const QString& name) {
+    QAction* a = bar->addAction(name);
+    a->setToolTip(tr("%1 information om ordet ved markøren").arg(name));
+    connect(a, &QAction::triggered, this, [this, name] { m_host.runInformationCommand(name); });
+}
+
+void Twinform::addAttributeCommands() {
+    const std::pair<const char*, const char*> commands[] = {{"Indsæt class-attribut", "class"},
+                                                            {"Indsæt style-attribut", "style"},
+                                                            {"Indsæt id-attribut", "id"},
+                                                            {"Indsæt onclick-event", "onclick"}};
+    const Qt::Key keys[] = {Qt::Key_B, Qt::Key_G, Qt::Key_I, Qt::Key_D};
+    for (int i = 0; i < 4; ++i) {
+        auto* a = new QAction(tr(commands[i].first), this);
+        a->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | keys[i]));
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        const QString attribute = QString::fromLatin1(commands[i].second);
+        connect(a, &QAction::triggered, this, [this, attribute] {
+            HtmlCommands::insertAttribute(m_host.htmlHost(), attribute);
+            XYinfo();
+        });
+        addAction(a);
+    }
+}
+
+void Twinform::structureListsChanged() {
+    if (m_structurePanel)
+        m_structurePanel->rebuildUserMenu();
+}
+
+void Twinform::keyOrMouseReleased() {
+    // The HTML panel follows the code at the caret in auto-code mode.
+    Tinfotag& taginf = m_host.htmlHost().infotag();
+    if (taginf.autoKode && taginf.editor() == Edit && m_host.htmlPanel())
+        m_host.htmlPanel()->follow();
+    XYinfo();
 }
 
 bool Twinform::toggleBar(int which) {
@@ -363,6 +507,9 @@ void Twinform::mainPanelVisibilityChanged(bool shown) {
 // ---- activation and position -----------------------------------------------------------------
 
 void Twinform::activated() {
+    m_host.htmlHost().infotag().setEditor(Edit);
+    if (HtmlPanel* panel = m_host.htmlPanel())
+        panel->setAutoKode(win_autoKode);
     XYinfo();
     if (!Filnavn.isEmpty())
         m_host.skiftDir(Filnavn);
@@ -388,14 +535,14 @@ bool Twinform::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::MouseButtonRelease:
         m_musNede = false;
-        XYinfo();
+        keyOrMouseReleased();
         break;
     case QEvent::MouseMove:
         if (m_musNede)
             XYinfo();
         break;
     case QEvent::KeyRelease:
-        XYinfo();
+        keyOrMouseReleased();
         break;
     default:
         break;
@@ -453,6 +600,7 @@ bool Twinform::writeFile(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     DocExt = name.contains(u'.') ? name.mid(name.lastIndexOf(u'.')) : QString();
     m_host.showMessage(QStringLiteral("Filen: ") + path + QStringLiteral(" er gemt!"));
+    m_host.documentSaved(path);
     return true;
 }
 
@@ -533,6 +681,11 @@ bool Twinform::queryClose() {
     if (closes) {
         m_host.clearPosition();
         m_host.CloseTab(CapNavn);
+        if (HtmlPanel* panel = m_host.htmlPanel())
+            panel->setAutoKode(false);
+        Tinfotag& taginf = m_host.htmlHost().infotag();
+        if (taginf.editor() == Edit)
+            taginf.setEditor(nullptr);
     }
     return closes;
 }

@@ -18,6 +18,7 @@ class QVBoxLayout;
 class RichTextEditor;
 class ScintillaEditor;
 class FontSidePanel;
+class StructurePanel;
 
 // One open document (or a new, unnamed one) inside the main window.
 class Twinform : public QWidget {
@@ -65,6 +66,13 @@ public:
     bool toggleBar(int which);
     void mainPanelVisibilityChanged(bool shown);
 
+    // The document's own auto-code setting, handed to the tag analysis at every activation.
+    bool autoKode() const { return win_autoKode; }
+    void setAutoKode(bool on) { win_autoKode = on; }
+    // The lists of structures changed: the structure panel rebuilds its menus.
+    void structureListsChanged();
+    StructurePanel* structurePanel() const { return m_structurePanel; }
+
 signals:
     void caretMoved();
 
@@ -79,6 +87,11 @@ private:
     void addEditMenuButton(QToolBar* bar);
     void buildRichTextBar(QToolBar* bar);
     void showContextMenu(const QPoint& pos);
+    void addInfoButton(QToolBar* bar, const QString& topic);
+    void addStructureToggle(QToolBar* bar, bool withObjects);
+    void addInfoCommand(QToolBar* bar, const QString& name);
+    void addAttributeCommands();
+    void keyOrMouseReleased();
     bool eventFilter(QObject* o, QEvent* e) override;
 
     DocumentHost& m_host;
@@ -86,6 +99,7 @@ private:
     ScintillaEditor* m_sci = nullptr;
     RichTextEditor* m_rich = nullptr;
     FontSidePanel* m_fontPanel = nullptr;
+    StructurePanel* m_structurePanel = nullptr;
     QTabWidget* m_htmlBog = nullptr;
     QWidget* m_andetPage = nullptr;
     QList<QToolBar*> m_htmlBars; // tool bar, element-box bar, code bar when shown separately

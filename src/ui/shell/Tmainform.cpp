@@ -1,5 +1,6 @@
 #include "ui/shell/Tmainform.h"
 
+#include "core/html/HtmlPaths.h"
 #include "core/shell/OpenDispatch.h"
 #include "core/shell/Prompter.h"
 #include "core/shell/TextFile.h"
@@ -8,8 +9,14 @@
 #include "ui/editor/Topenform.h"
 #include "ui/editor/Ttypeform.h"
 #include "ui/editor/Twinform.h"
+#include "ui/html/HtmlCommands.h"
+#include "ui/html/HtmlPanel.h"
+#include "ui/html/Tkontrolform.h"
 #include "ui/shell/QuestionBoxes.h"
 #include "ui/shell/ReopenMenu.h"
+#include "ui/structures/InfoLookup.h"
+#include "ui/structures/Tinfoform.h"
+#include "ui/structures/Tstrukturform.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -108,6 +116,7 @@ void Tmainform::resolveAndLoad(const StartOptions& start) {
     m_types.load(m_ws.option(QStringLiteral("typeliste.txt")));
     m_reopen.HentReopenFiler();
     m_reopenDir.HentReopenFiler();
+    m_taginf.loadReferenceLists(HtmlPaths::fromWorkspace(m_ws));
     applyOptions(result != MainOptions::LoadResult::Complete);
 }
 
@@ -204,8 +213,213 @@ void Tmainform::buildUi() {
 
     buildMenus();
     buildMainPanel();
-    m_openform = new Topenform(*this, this);
+    createBoxes();
+    buildInformationCommands();
     fillTypeBoxes(false);
+}
+
+void Tmainform::createBoxes() {
+    // The HTML panel, filled for the code "a", docked on its side.
+    m_htmlPanel = new HtmlPanel(*this, this);
+    m_htmlDock = new QDockWidget(tr("Html panelet"), this);
+    m_htmlDock->setObjectName(QStringLiteral("HtmlPanel"));
+    m_htmlDock->setWidget(m_htmlPanel);
+    m_htmlDock->setMinimumWidth(340);
+    m_htmlDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    addDockWidget(m_opts.htmlboksPlacering ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea, m_htmlDock);
+    m_htmlDock->setVisible(m_opts.htmlPanelShown);
+    // Document-type box before the file-type box.
+    m_openform = new Topenform(*this, this);
+    m_strukturform = new Tstrukturform(*this, this);
+    m_infoform = new Tinfoform(*this, this);
+    m_kontrolform = new Tkontrolform(*this, this);
+}
+
+void Tmainform::buildInformationCommands() {
+    const auto docOpen = [this] {
+        return activeDocument() != nullptr;
+    };
+    QMenu* info = menuBar()->addMenu(tr("&Information"));
+    m_infoform->fillInformationMenu(info);
+    info->addSeparator();
+    struct Ctx {
+        const char* text;
+        const char* hint;
+        QKeySequence keys;
+        InfoLookup::Topic (*lookup)(Tinfotag&);
+    };
+    const Ctx commands[] = {
+        {"Html information", "Information om koder: Ctrl+Alt+H", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H),
+         [](Tinfotag& t) {
+             return InfoLookup::htmlInformation(t);
+         }},
+        {"ASP information", "Information om ASP: Ctrl+Alt+A", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_A),
+         [](Tinfotag& t) {
+             return InfoLookup::aspInformation(t);
+         }},
+        {"Css information", "Information om CSS: Ctrl+Alt+C", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
+         [](Tinfotag& t) {
+             return InfoLookup::cssInformation(t);
+         }},
+        {"JavaScript information", "Information om JavaScript: Ctrl+Alt+J",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J),
+         [](Tinfotag& t) {
+             return InfoLookup::javaScriptInformation(t);
+         }},
+        {"Script information", "Information angående WScript og VbScript: Ctrl+Alt+V",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_V),
+         [](Tinfotag& t) {
+             return InfoLookup::scriptInformation(t);
+         }},
+    };
+    for (const Ctx& c : commands) {
+        auto lookup = c.lookup;
+        QAction* a = addCommand(
+            info, tr(c.text), c.keys,
+            [this, lookup] {
+                if (!bindTagAnalysis())
+                    return;
+                const InfoLookup::Topic t = lookup(m_taginf);
+                HelpInfo(t.structure, t.topic);
+            },
+            docOpen);
+        a->setStatusTip(tr(c.hint));
+        a->setToolTip(tr(c.hint));
+    }
+    // The main tool panel's information buttons take the search field's text.
+    m_mainPanel->addSeparator();
+    for (const InfoLookup::SearchButton& b : InfoLookup::searchButtons()) {
+        QAction* a = m_mainPanel->addAction(b.caption);
+        a->setToolTip(b.hint);
+        const QString structure = b.structure;
+        connect(a, &QAction::triggered, this, [this, structure] { HelpInfo(structure, searchText()); });
+    }
+
+    // The HTML assistance.
+    QMenu* html = menuBar()->addMenu(tr("&Html"));
+    QAction* panel = addCommand(html, tr("Html panelet"), {},
+                                [this] { m_htmlDock->setVisible(!m_htmlDock->isVisible()); });
+    panel->setCheckable(true);
+    panel->setChecked(m_htmlDock->isVisible());
+    connect(m_htmlDock, &QDockWidget::visibilityChanged, panel,
+            [this, panel] { panel->setChecked(!m_htmlDock->isHidden()); });
+    QAction* a = addCommand(
+        html, tr("Indsæt slutkode"), QKeySequence(Qt::CTRL | Qt::Key_K),
+        [this] { HtmlCommands::aInsertSlutkode(*this); }, docOpen);
+    a->setStatusTip(tr("Indsæt slutkode til aktuelle kode: Ctrl+K"));
+    a = addCommand(
+        html, tr("Vis aktuelle kode"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        [this] { m_htmlPanel->AfindHtml(); },
+        [this] { return activeDocument() && m_htmlPanel->canFindHtml(); });
+    a->setStatusTip(tr("Vis aktuelle html-kode i html panelet: Ctrl+Ins"));
+    a = addCommand(
+        html, tr("Kontroller dokumentet"), QKeySequence(Qt::CTRL | Qt::Key_T),
+        [this] { m_kontrolform->KodeKontrol(); }, docOpen);
+    a->setStatusTip(tr("Kontroller dokumentet for koder og slutkoder"));
+
+    QMenu* elementer = nullptr;
+    for (QAction* m : menuBar()->actions())
+        if (m->menu() && m->text() == tr("&Programelementer"))
+            elementer = m->menu();
+    if (elementer) {
+        elementer->addSeparator();
+        a = addCommand(
+            elementer, tr("Strukturkonstruktøren"), {},
+            [this] {
+                m_strukturform->show();
+                m_strukturform->raise();
+            },
+            [this] { return m_strukturform->isHidden(); });
+        a->setStatusTip(
+            tr("Anvendes til redigering eller oprettelse af informations eller objekt strukturer"));
+    }
+}
+
+bool Tmainform::bindTagAnalysis() {
+    Twinform* d = activeDocument();
+    if (!d)
+        return false;
+    m_taginf.setEditor(d->Edit);
+    return true;
+}
+
+void Tmainform::runInformationCommand(const QString& name) {
+    static const QHash<QString, QString> commands{
+        {QStringLiteral("Html"), QStringLiteral("Html information")},
+        {QStringLiteral("ASP"), QStringLiteral("ASP information")},
+        {QStringLiteral("Css"), QStringLiteral("Css information")},
+        {QStringLiteral("JavaScript"), QStringLiteral("JavaScript information")},
+        {QStringLiteral("VbScript"), QStringLiteral("Script information")}};
+    if (QAction* a = action(tr(qPrintable(commands.value(name)))))
+        a->trigger();
+}
+
+// ---- structure and HTML hosts --------------------------------------------------------------
+
+Editor* Tmainform::activeEditor() {
+    Twinform* d = activeDocument();
+    return d ? d->Edit : nullptr;
+}
+
+QString Tmainform::activeDocumentFile() const {
+    Twinform* d = activeDocument();
+    return d ? d->Filnavn : QString();
+}
+
+QString Tmainform::activeDocumentType() const {
+    Twinform* d = activeDocument();
+    return d ? d->DocExt : QString();
+}
+
+int Tmainform::activeDocNo() const {
+    Twinform* d = activeDocument();
+    return d ? d->DocNo : 0;
+}
+
+bool Tmainform::activateDocument(int docNo) {
+    for (Twinform* d : documents())
+        if (d->DocNo == docNo) {
+            m_mdi->setActiveSubWindow(subWindowOf(d));
+            return true;
+        }
+    return false;
+}
+
+void Tmainform::setDocumentAutoKode(bool on) {
+    if (Twinform* d = activeDocument())
+        d->setAutoKode(on);
+}
+
+QString Tmainform::searchText() const {
+    if (m_mainPanel && !m_mainPanel->isHidden())
+        return m_searchField->text();
+    Twinform* d = activeDocument();
+    return d ? d->findEditWin->text() : m_searchField->text();
+}
+
+void Tmainform::setSearchText(const QString& text) {
+    m_searchField->setText(text);
+    if (Twinform* d = activeDocument())
+        d->findEditWin->setText(text);
+}
+
+void Tmainform::HelpInfo(const QString& structure, const QString& topic) {
+    m_infoform->HelpInfo(structure, topic);
+}
+
+void Tmainform::reloadInfoStructure(const QString& structure, const QString& topic) {
+    m_infoform->reloadStructure(structure, topic);
+}
+
+void Tmainform::structureListsChanged() {
+    m_infoform->buildHomeMenu();
+    for (Twinform* d : documents())
+        d->structureListsChanged();
+}
+
+void Tmainform::documentSaved(const QString& fileName) {
+    if (m_infoform)
+        m_infoform->documentSaved(fileName);
 }
 
 void Tmainform::buildMenus() {
@@ -724,6 +938,9 @@ void Tmainform::LukAlle() {
 }
 
 bool Tmainform::shutdown() {
+    // The check box asks about a changed list first.
+    if (m_kontrolform && m_kontrolform->isVisible() && !m_kontrolform->close())
+        return false;
     LukAlle();
     if (!ProgramLukkes)
         return false;
@@ -736,6 +953,11 @@ bool Tmainform::shutdown() {
 void Tmainform::saveSettings() {
     m_reopen.GemReopenFiler();
     m_reopenDir.GemReopenFiler();
+    if (m_infoform)
+        m_infoform->saveSettings();
+    if (m_kontrolform)
+        m_kontrolform->saveSettings();
+    m_opts.htmlPanelShown = m_htmlDock && !m_htmlDock->isHidden();
     if (!isMaximized() && !isFullScreen()) {
         m_opts.pWidth = width();
         m_opts.pHeight = height();

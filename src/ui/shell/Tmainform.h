@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/editor/FileTypeList.h"
+#include "core/html/Tinfotag.h"
 #include "core/shell/MainOptions.h"
 #include "core/shell/TReopenFiler.h"
 #include "core/shell/Workspace.h"
 #include "ui/editor/DocumentHost.h"
+#include "ui/html/HtmlHost.h"
+#include "ui/structures/StructureHost.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,10 +28,15 @@ class Prompter;
 class Topenform;
 class Ttypeform;
 class ReopenMenu;
+class Tinfoform;
+class HtmlPanel;
+class Tkontrolform;
+class QDockWidget;
+class Tstrukturform;
 
 // The main window: the frame around the document windows, their tab row, the menus, the
 // status bar and the shared components.
-class Tmainform : public QMainWindow, public DocumentHost {
+class Tmainform : public QMainWindow, public DocumentHost, public StructureHost, public HtmlHost {
     Q_OBJECT
 public:
     struct StartOptions {
@@ -102,6 +110,42 @@ public:
     int documentCount() const override { return int(documents().size()); }
     void closeAllDocuments() override { LukAlle(); }
     bool htmlBogMainPanelShown() const override;
+    StructureHost& structureHost() override { return *this; }
+    void documentSaved(const QString& fileName) override;
+    void showHelp(const QString& structure, const QString& topic) override { HelpInfo(structure, topic); }
+
+    // StructureHost.
+    QString jsObjektName() const override { return m_opts.jsObjektName; }
+    void setJsObjektName(const QString& name) override { m_opts.jsObjektName = name; }
+    void openDocument(const QString& fileName) override { openwin(fileName); }
+    Editor* activeEditor() override;
+    QString activeDocumentFile() const override;
+    QString activeDocumentType() const override;
+    bool closeDocument(const QString& fileName) override { return lukDokument(fileName); }
+    QString searchText() const override;
+    void setSearchText(const QString& text) override;
+    void HelpInfo(const QString& structure, const QString& topic) override;
+    void reloadInfoStructure(const QString& structure, const QString& topic) override;
+    void structureListsChanged() override;
+
+    // HtmlHost.
+    Tinfotag& infotag() override { return m_taginf; }
+    QString activeDocExt() const override { return activeDocumentType(); }
+    int activeDocNo() const override;
+    bool activateDocument(int docNo) override;
+    void setDocumentAutoKode(bool on) override;
+    void showStatusMessage(const QString& text) override { showMessage(text); }
+
+    // DocumentHost: the HTML assistance.
+    HtmlHost& htmlHost() override { return *this; }
+    HtmlPanel* htmlPanel() override { return m_htmlPanel; }
+    Tkontrolform* kontrolform() override { return m_kontrolform; }
+    void runInformationCommand(const QString& name) override;
+
+    Tinfoform* infoBox() const { return m_infoform; }
+    QDockWidget* htmlDock() const { return m_htmlDock; }
+    Tstrukturform* structureConstructor() const { return m_strukturform; }
+    Tinfotag& tagAnalysis() { return m_taginf; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -115,6 +159,10 @@ private:
     void buildUi();
     void buildMenus();
     void buildMainPanel();
+    void buildInformationCommands();
+    void createBoxes();
+    // Binds the tag analysis to the active document, for the look-ups that read it.
+    bool bindTagAnalysis();
     void applyOptions(bool centre);
     void applyTheme(const QString& name);
     void firstShow();
@@ -157,6 +205,12 @@ private:
     ReopenMenu* m_reopenMenu = nullptr;
     ReopenMenu* m_reopenDirMenu = nullptr;
     Topenform* m_openform = nullptr;
+    Tinfotag m_taginf;
+    Tinfoform* m_infoform = nullptr;
+    Tstrukturform* m_strukturform = nullptr;
+    HtmlPanel* m_htmlPanel = nullptr;
+    QDockWidget* m_htmlDock = nullptr;
+    Tkontrolform* m_kontrolform = nullptr;
     Ttypeform* m_typeform = nullptr;
     struct Command {
         QAction* action;
