@@ -29,10 +29,12 @@ Topenform::Topenform(Tmainform& main, QWidget* parent) : QDialog(parent), m_main
     auto* insert = new QPushButton(tr("Indfør filtype"), this);
     auto* cancel = new QPushButton(tr("Annuller"), this);
     auto* info = new QPushButton(tr("Information"), this);
-    info->setVisible(false); // shown once the information box exists
+    connect(info, &QPushButton::clicked, this,
+            [this] { m_main.HelpInfo(QStringLiteral("Information"), QStringLiteral("Dokumenttypeboksen")); });
     buttons->addWidget(m_open);
     buttons->addWidget(insert);
     buttons->addStretch(1);
+    buttons->addWidget(info);
     buttons->addWidget(cancel);
     lay->addLayout(buttons);
     connect(m_open, &QPushButton::clicked, this, [this] {

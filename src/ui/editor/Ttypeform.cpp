@@ -46,7 +46,11 @@ Ttypeform::Ttypeform(Tmainform& main, QWidget* parent) : QDialog(parent), m_main
     auto* standard = new QPushButton(tr("Standard"), this);
     m_save = new QPushButton(tr("Gem og luk"), this);
     auto* cancel = new QPushButton(tr("Annuller"), this);
+    auto* info = new QPushButton(tr("Information"), this);
+    connect(info, &QPushButton::clicked, this,
+            [this] { m_main.HelpInfo(QStringLiteral("Information"), QStringLiteral("Filtypeboksen")); });
     row2->addWidget(standard);
+    row2->addWidget(info);
     row2->addStretch(1);
     row2->addWidget(m_save);
     row2->addWidget(cancel);
