@@ -307,11 +307,13 @@ void Twinform::buildBars() {
         return;
     }
     if (isHtmlType()) {
-        const QString barTopic = isOneOf(DocExt, {".asp"})   ? QStringLiteral("Asp")
-                                 : isOneOf(DocExt, {".inc"}) ? QStringLiteral("Inc")
-                                                             : QStringLiteral("Html redskabslinjen");
         QToolBar* funktioner = newBar(tr("Funktioner"));
-        addInfoButton(funktioner, barTopic);
+        if (isOneOf(DocExt, {".asp"}))
+            addInfoButton(funktioner, QStringLiteral("Asp"));
+        else if (isOneOf(DocExt, {".inc"}))
+            addInfoButton(funktioner, QStringLiteral("Inc"));
+        else
+            addInfoButton(funktioner, QStringLiteral("Html redskabslinjen"));
         addStructureToggle(funktioner, false);
         addEditMenuButton(funktioner);
         funktioner->addSeparator();
@@ -412,7 +414,10 @@ void Twinform::buildBars() {
             bar->addWidget(topics);
         } else if (isOneOf(DocExt, {".vbs", ".wsf"})) {
             bar = newBar(tr("VbScript"));
-            addInfoButton(bar, isOneOf(DocExt, {".vbs"}) ? QStringLiteral("Vbs") : QStringLiteral("Wsf"));
+            if (isOneOf(DocExt, {".vbs"}))
+                addInfoButton(bar, QStringLiteral("Vbs"));
+            else
+                addInfoButton(bar, QStringLiteral("Wsf"));
             addStructureToggle(bar, false);
             addEditMenuButton(bar);
             addInfoCommand(bar, QStringLiteral("VbScript"));

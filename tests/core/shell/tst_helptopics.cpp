@@ -5,7 +5,9 @@
 #include "core/shell/TextFile.h"
 #include "core/structures/TStruktur.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -15,6 +17,7 @@ class TestHelpTopics : public QObject {
 private slots:
     void listIsSortedWithoutDuplicates();
     void everyTopicHasANodeAndItsPage();
+    void sourcesUseOnlyListedTopics();
 };
 
 void TestHelpTopics::listIsSortedWithoutDuplicates() {
@@ -60,6 +63,37 @@ void TestHelpTopics::everyTopicHasANodeAndItsPage() {
             missing << topic + QStringLiteral(": siden handler ikke om emnet");
     }
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
+}
+
+// Every place in the sources that opens a help topic by name names one of the list, so the list,
+// the help pages and the program cannot drift apart.
+void TestHelpTopics::sourcesUseOnlyListedTopics() {
+    static const QRegularExpression uses[] = {
+        QRegularExpression(
+            QStringLiteral(R"re(QStringLiteral\("Information"\),\s*QStringLiteral\("([^"]+)"\))re")),
+        QRegularExpression(QStringLiteral(R"re(addInfoButton\(\s*\w+,\s*QStringLiteral\("([^"]+)"\))re")),
+    };
+    const QStringList topics = HelpTopics::all();
+    QStringList unknown;
+    int found = 0;
+    QDirIterator it(QStringLiteral(DEREREZ_TEST_SOURCE_DIR "/../src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        TextFile::Decoded d;
+        QVERIFY(TextFile::read(file, d));
+        for (const QRegularExpression& re : uses) {
+            auto m = re.globalMatch(d.text);
+            while (m.hasNext()) {
+                const QString topic = m.next().captured(1);
+                ++found;
+                if (!topics.contains(topic, Qt::CaseInsensitive))
+                    unknown << QFileInfo(file).fileName() + QStringLiteral(": ") + topic;
+            }
+        }
+    }
+    QVERIFY(found >= 15);
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
 }
 
 QTEST_GUILESS_MAIN(TestHelpTopics)
