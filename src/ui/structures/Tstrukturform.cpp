@@ -294,23 +294,32 @@ QWidget* Tstrukturform::buildListPage() {
     return page;
 }
 
+// The left column of both structure pages: the name label over the tree of the structure.
+QVBoxLayout* Tstrukturform::buildTreeColumn(QWidget* page, const QString& name, TStruktur* struktur,
+                                            QLabel*& label, StructureTreeView*& view,
+                                            std::function<void(StrukturNode*)> activated) {
+    auto* left = new QVBoxLayout;
+    label = new QLabel(tr("Strukturnavn: "), page);
+    left->addWidget(label);
+    view = new StructureTreeView(page);
+    view->setObjectName(name);
+    view->setMovesEnabled(true);
+    view->setStruktur(struktur);
+    left->addWidget(view, 1);
+    connect(view, &StructureTreeView::nodeActivated, this, std::move(activated));
+    return left;
+}
+
 QWidget* Tstrukturform::buildInfoPage() {
     auto* page = new QWidget(this);
     auto* lay = new QHBoxLayout(page);
 
-    auto* left = new QVBoxLayout;
-    m_infoLabel = new QLabel(tr("Strukturnavn: "), page);
-    left->addWidget(m_infoLabel);
-    m_infoView = new StructureTreeView(page);
-    m_infoView->setObjectName(QStringLiteral("infoTree"));
-    m_infoView->setMovesEnabled(true);
-    m_infoView->setStruktur(m_info);
-    left->addWidget(m_infoView, 1);
-    connect(m_infoView, &StructureTreeView::nodeActivated, this, [this](StrukturNode* n) {
-        if (!m_arranger->isChecked())
-            loadInfoNode(n);
-    });
-    lay->addLayout(left, 1);
+    lay->addLayout(buildTreeColumn(page, QStringLiteral("infoTree"), m_info, m_infoLabel, m_infoView,
+                                   [this](StrukturNode* n) {
+                                       if (!m_arranger->isChecked())
+                                           loadInfoNode(n);
+                                   }),
+                   1);
 
     auto* right = new QVBoxLayout;
     const auto hasFile = [this] {
@@ -450,19 +459,12 @@ QWidget* Tstrukturform::buildObjectPage() {
     auto* page = new QWidget(this);
     auto* lay = new QHBoxLayout(page);
 
-    auto* left = new QVBoxLayout;
-    m_objLabel = new QLabel(tr("Strukturnavn: "), page);
-    left->addWidget(m_objLabel);
-    m_objView = new StructureTreeView(page);
-    m_objView->setObjectName(QStringLiteral("objTree"));
-    m_objView->setMovesEnabled(true);
-    m_objView->setStruktur(m_obj);
-    left->addWidget(m_objView, 1);
-    connect(m_objView, &StructureTreeView::nodeActivated, this, [this](StrukturNode* n) {
-        if (!m_arranger1->isChecked())
-            loadObjectNode(n);
-    });
-    lay->addLayout(left, 1);
+    lay->addLayout(buildTreeColumn(page, QStringLiteral("objTree"), m_obj, m_objLabel, m_objView,
+                                   [this](StrukturNode* n) {
+                                       if (!m_arranger1->isChecked())
+                                           loadObjectNode(n);
+                                   }),
+                   1);
 
     auto* right = new QVBoxLayout;
     const auto hasFile = [this] {

@@ -9,6 +9,7 @@ class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QVBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
@@ -121,6 +122,8 @@ private:
     QWidget* buildListPage();
     QWidget* buildInfoPage();
     QWidget* buildObjectPage();
+    QVBoxLayout* buildTreeColumn(QWidget* page, const QString& name, TStruktur* struktur, QLabel*& label,
+                                 StructureTreeView*& view, std::function<void(StrukturNode*)> activated);
     QAction* command(QWidget* owner, const QString& name, const QString& text, const QString& hint,
                      std::function<void()> run, std::function<bool()> enabled = {});
     void clearInfoFields();
