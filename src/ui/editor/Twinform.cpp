@@ -1,5 +1,6 @@
 #include "ui/editor/Twinform.h"
 
+#include "core/editor/Rtf.h"
 #include "core/html/Tinfotag.h"
 #include "core/shell/MainOptions.h"
 #include "core/shell/Prompter.h"
@@ -8,7 +9,6 @@
 #include "ui/editor/DocumentHost.h"
 #include "ui/editor/FontSidePanel.h"
 #include "ui/editor/RichTextEditor.h"
-#include "ui/editor/RtfIo.h"
 #include "ui/editor/ScintillaEditor.h"
 #include "ui/html/HtmlCommands.h"
 #include "ui/html/HtmlHost.h"
@@ -565,7 +565,7 @@ bool Twinform::loadFile(const QString& path) {
     }
     const QByteArray bytes = f.readAll();
     if (m_rich) {
-        if (RtfIo::read(bytes, *m_rich->document())) {
+        if (Rtf::read(bytes, m_rich->document())) {
             m_rich->setPlainTextMode(false);
             m_rich->moveCursor(QTextCursor::Start);
             m_rich->document()->clearUndoRedoStacks();
@@ -583,7 +583,7 @@ bool Twinform::loadFile(const QString& path) {
 bool Twinform::writeFile(const QString& path) {
     QByteArray bytes;
     if (m_rich && !m_rich->isPlainText()) {
-        bytes = RtfIo::write(*m_rich->document());
+        bytes = Rtf::write(m_rich->document());
     } else {
         const QString text = Edit->documentText();
         TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;
