@@ -195,7 +195,7 @@ const L10N_INITIAL = {
   all: 'all',
 };
 // mdn-data gives "black" as the initial value of two opacity properties, which cannot be an
-// opacity; for these the spec extract of @webref/css decides, and without it the value is left out.
+// opacity; for these the standards extract of @webref/css decides, and without it the value is left out.
 const WRONG_MDN_INITIAL = new Set(['flood-opacity', 'stop-opacity']);
 
 const webrefProps = new Map(webref.properties.map((p) => [p.name, p]));
@@ -208,7 +208,7 @@ export function standardProperties() {
       let initial = v.initial;
       if (WRONG_MDN_INITIAL.has(name)) initial = w?.initial ?? null;
       else if (!Array.isArray(initial) && L10N_INITIAL[initial]) initial = L10N_INITIAL[initial];
-      // The spec extract wins where it says plainly yes or no and mdn says otherwise.
+      // The standards extract wins where it says plainly yes or no and mdn says otherwise.
       let inherited = v.inherited;
       if (w && (w.inherited === 'yes' || w.inherited === 'no')) inherited = w.inherited === 'yes';
       const longhands = w?.longhands ?? (Array.isArray(v.initial) ? v.initial : []);

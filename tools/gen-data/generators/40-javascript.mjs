@@ -284,16 +284,16 @@ async function loadIdlFacts() {
   const parsed = await idl.parseAll();
   const defs = new Map();
   const includes = [];
-  for (const [spec, ast] of Object.entries(parsed)) {
+  for (const [idlSource, ast] of Object.entries(parsed)) {
     for (const d of ast) {
       if (d.type === 'includes') includes.push(d);
-      else if (d.name) (defs.get(d.name) ?? defs.set(d.name, []).get(d.name)).push({ spec, d });
+      else if (d.name) (defs.get(d.name) ?? defs.set(d.name, []).get(d.name)).push({ idlSource, d });
     }
   }
   // Own members of an interface: its definition, partials and included mixins.
   function own(name, iface = name) {
     const out = [];
-    for (const { spec, d } of defs.get(name) ?? []) for (const m of d.members ?? []) out.push({ spec, iface, m });
+    for (const { idlSource, d } of defs.get(name) ?? []) for (const m of d.members ?? []) out.push({ idlSource, iface, m });
     for (const i of includes) if (i.target === name) out.push(...own(i.includes, iface));
     return out;
   }
@@ -306,16 +306,16 @@ async function loadIdlFacts() {
     const map = new Map();
     for (let n = name; n; n = parent(n)) {
       const seen = new Map();
-      for (const { spec, iface, m } of own(n)) {
+      for (const { idlSource, iface, m } of own(n)) {
         if (m.type === 'iterable' && !m.async) {
           for (const k of ['forEach', 'entries', 'keys', 'values'])
             if (!map.has(k) && !seen.has(k))
-              seen.set(k, { name: k, kind: 'method', params: k === 'forEach' ? [{ name: 'callback', optional: false, rest: false, type: 'function' }] : [], type: k === 'forEach' ? 'undefined' : 'iterator', readonly: false, isStatic: false, source: spec, owner: iface, iterable: true });
+              seen.set(k, { name: k, kind: 'method', params: k === 'forEach' ? [{ name: 'callback', optional: false, rest: false, type: 'function' }] : [], type: k === 'forEach' ? 'undefined' : 'iterator', readonly: false, isStatic: false, source: idlSource, owner: iface, iterable: true });
           continue;
         }
         // A stringifier gives the interface a toString().
         if (m.special === 'stringifier' && !map.has('toString') && !seen.has('toString'))
-          seen.set('toString', { name: 'toString', kind: 'method', params: [], type: 'DOMString', readonly: false, isStatic: false, source: spec, owner: iface });
+          seen.set('toString', { name: 'toString', kind: 'method', params: [], type: 'DOMString', readonly: false, isStatic: false, source: idlSource, owner: iface });
         if (!m.name || map.has(m.name)) continue;
         if (m.type === 'operation') {
           const prev = seen.get(m.name);
@@ -332,15 +332,15 @@ async function loadIdlFacts() {
           }
           if (prev) continue;
           const t = idlType(m.idlType);
-          seen.set(m.name, { name: m.name, kind: 'method', params, minCount: params.filter((p) => !p.optional && !p.rest).length, types: [t], type: t, readonly: false, isStatic: m.special === 'static', source: spec, owner: iface });
+          seen.set(m.name, { name: m.name, kind: 'method', params, minCount: params.filter((p) => !p.optional && !p.rest).length, types: [t], type: t, readonly: false, isStatic: m.special === 'static', source: idlSource, owner: iface });
         } else if (m.type === 'attribute') {
           if (seen.has(m.name)) continue;
           const t = idlType(m.idlType);
           const isEvent = m.name.startsWith('on') && HANDLER_TYPES.has(t.replace(/\?$/, ''));
-          seen.set(m.name, { name: m.name, kind: isEvent ? 'event' : 'property', params: [], type: t, readonly: !!m.readonly, isStatic: m.special === 'static', source: spec, owner: iface });
+          seen.set(m.name, { name: m.name, kind: isEvent ? 'event' : 'property', params: [], type: t, readonly: !!m.readonly, isStatic: m.special === 'static', source: idlSource, owner: iface });
         } else if (m.type === 'const') {
           if (seen.has(m.name)) continue;
-          seen.set(m.name, { name: m.name, kind: 'constant', params: [], type: idlType(m.idlType), value: m.value?.value, readonly: true, isStatic: true, source: spec, owner: iface });
+          seen.set(m.name, { name: m.name, kind: 'constant', params: [], type: idlType(m.idlType), value: m.value?.value, readonly: true, isStatic: true, source: idlSource, owner: iface });
         }
       }
       for (const [k, v] of seen) map.set(k, v);
@@ -348,9 +348,9 @@ async function loadIdlFacts() {
     return map;
   }
   function constructorOf(name) {
-    for (const { spec, m } of own(name)) {
+    for (const { idlSource, m } of own(name)) {
       if (m.type === 'constructor')
-        return { params: m.arguments.map((a) => ({ name: a.name, optional: a.optional, rest: a.variadic, type: idlType(a.idlType) })), source: spec };
+        return { params: m.arguments.map((a) => ({ name: a.name, optional: a.optional, rest: a.variadic, type: idlType(a.idlType) })), source: idlSource };
     }
     return null;
   }
