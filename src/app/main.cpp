@@ -6,35 +6,48 @@
 
 #include <unistd.h>
 
+namespace {
+void describe(QCoreApplication& app) {
+    app.setApplicationName(QStringLiteral("Dererez"));
+    app.setApplicationVersion(QStringLiteral(DEREREZ_VERSION));
+    app.setOrganizationName(QStringLiteral("Dererez"));
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    Tmainform::StartOptions start;
+    {
+        // The command line is read before any window exists, so --help and --version work
+        // without a display.
+        QCoreApplication core(argc, argv);
+        describe(core);
+        QCommandLineParser parser;
+        parser.setApplicationDescription(QStringLiteral("Dererez - editor til hjemmesider og scripts"));
+        parser.addHelpOption();
+        parser.addVersionOption();
+        QCommandLineOption workspace(
+            QStringLiteral("workspace"),
+            QStringLiteral("Arbejdsmappen (standard ~/Dererez, eller DEREREZ_ROOT)."),
+            QStringLiteral("MAPPE"));
+        parser.addOption(workspace);
+        parser.addPositionalArgument(QStringLiteral("filer"), QStringLiteral("Filer der åbnes."),
+                                     QStringLiteral("[filer...]"));
+        parser.process(core);
+        start.workspaceRoot = parser.value(workspace);
+        start.arguments = parser.positionalArguments();
+    }
+
     // The browser engine refuses to start its sandbox for root and would end the program.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The information box's web view shares the application's GL context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Dererez"));
-    QApplication::setApplicationVersion(QStringLiteral(DEREREZ_VERSION));
-    QApplication::setOrganizationName(QStringLiteral("Dererez"));
+    describe(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Dererez"));
     QApplication::setDesktopFileName(QStringLiteral("dererez"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Dererez - editor til hjemmesider og scripts"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption workspace(QStringLiteral("workspace"),
-                                 QStringLiteral("Arbejdsmappen (standard ~/Dererez)."),
-                                 QStringLiteral("MAPPE"));
-    parser.addOption(workspace);
-    parser.addPositionalArgument(QStringLiteral("filer"), QStringLiteral("Filer der åbnes."),
-                                 QStringLiteral("[filer...]"));
-    parser.process(app);
-
     LinuxPlatform platform;
-    Tmainform::StartOptions start;
-    start.workspaceRoot = parser.value(workspace);
-    start.arguments = parser.positionalArguments();
     Tmainform w(platform, nullptr, start);
     w.show();
     return app.exec();
