@@ -701,7 +701,10 @@ void Tmainform::firstShow() {
                               .arg(QDir::toNativeSeparators(m_ws.root())));
     QString last;
     for (QString arg : m_arguments) {
-        arg.remove(u'"');
+        // Quotes around a path are removed; a name that really holds a quote (possible on this
+        // system) is taken as it is.
+        if (!QFileInfo::exists(arg))
+            arg.remove(u'"');
         last = arg;
         if (QFileInfo(arg).isFile())
             openwin(QFileInfo(arg).absoluteFilePath());

@@ -113,6 +113,12 @@ void TestMainform::dispatcherAndTabs() {
     w->closeActiveDocument();
     QCOMPARE(w->tabTexts(), QStringList{"1. Index.HTML"});
     w->closeActiveDocument();
+
+    // A file whose name really holds a quote opens from the command line too.
+    const QString quoted = file(QStringLiteral("sag \"ny\".txt"), "x");
+    Tmainform* w2 = make({quoted});
+    QCOMPARE(w2->documents().size(), 1);
+    QCOMPARE(w2->activeDocument()->Filnavn, quoted);
     QVERIFY(w->tabTexts().isEmpty());
     QCOMPARE(w->statusText(1), QString()); // the closed window cleared its panels
 }
