@@ -591,7 +591,8 @@ void Tmainform::buildMainPanel() {
     m_mainPanel->addSeparator();
     m_typeBox = new QComboBox(m_mainPanel);
     m_typeBox->setToolTip(tr("Nye dokumenter er af valgte type"));
-    m_typeBox->setMinimumContentsLength(18);
+    m_typeBox->setMinimumContentsLength(14);
+    m_typeBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_mainPanel->addWidget(m_typeBox);
     QAction* openType = m_mainPanel->addAction(tr("Åben"));
     openType->setToolTip(tr("Åben dokument af bestemte type"));
@@ -621,6 +622,7 @@ void Tmainform::buildMainPanel() {
         m_fontBox->addItem(m_opts.bogstavName); // the desktop substitutes a similar font
     m_fontBox->setCurrentText(m_opts.bogstavName);
     m_fontBox->setToolTip(tr("Standardskrift for nye dokumenter"));
+    m_fontBox->setMaximumWidth(170);
     m_mainPanel->addWidget(m_fontBox);
     m_sizeBox = new QComboBox(m_mainPanel);
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24})
@@ -638,7 +640,8 @@ void Tmainform::buildMainPanel() {
     m_mainPanel->addSeparator();
     m_searchField = new QLineEdit(m_mainPanel);
     m_searchField->setPlaceholderText(tr("Søgefelt"));
-    m_searchField->setMaximumWidth(220);
+    m_searchField->setMinimumWidth(110);
+    m_searchField->setMaximumWidth(180);
     m_mainPanel->addWidget(m_searchField);
     m_mainPanel->setVisible(m_opts.visHovedlinje);
     action(tr("Hovedpanelet"))->setChecked(m_opts.visHovedlinje);
