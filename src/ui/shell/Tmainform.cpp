@@ -976,11 +976,6 @@ void Tmainform::saveSettings() {
 void Tmainform::closeEvent(QCloseEvent* e) {
     if (m_shuttingDown || shutdown()) {
         m_shuttingDown = true;
-        // The boxes are windows of their own; an open one must not keep the program running.
-        for (QWidget* box : {static_cast<QWidget*>(m_infoform), static_cast<QWidget*>(m_strukturform),
-                             static_cast<QWidget*>(m_kontrolform), static_cast<QWidget*>(m_typeform)})
-            if (box)
-                box->hide();
         e->accept();
         return;
     }
