@@ -1,5 +1,6 @@
 #include "core/shell/Workspace.h"
 
+#include "core/shell/TextFile.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace {
 // A user name becomes a folder name: nothing in it may lead out of the root.
@@ -67,13 +69,24 @@ bool Workspace::createFolders() const {
 int Workspace::installProgramData(const QString& shippedDir) const {
     if (shippedDir.isEmpty() || !QFileInfo(shippedDir).isDir())
         return 0;
+    // The files installed before are listed in the workspace, so a file the user deleted on
+    // purpose does not come back; a file that is new in the shipped data is still copied.
+    const QString manifest = programdir() + QStringLiteral(".installerede-filer.txt");
+    const QStringList installedBefore = TextFile::readLines(manifest);
+    QSet<QString> installed(installedBefore.begin(), installedBefore.end());
     const QDir src(shippedDir);
     const QString target = programdir();
     int copied = 0;
+    bool listChanged = false;
     QDirIterator it(shippedDir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
-        const QString to = target + src.relativeFilePath(from);
+        const QString rel = src.relativeFilePath(from);
+        if (installed.contains(rel))
+            continue;
+        installed.insert(rel);
+        listChanged = true;
+        const QString to = target + rel;
         if (QFileInfo::exists(to))
             continue;
         QDir().mkpath(QFileInfo(to).absolutePath());
@@ -83,6 +96,11 @@ int Workspace::installProgramData(const QString& shippedDir) const {
                                   QFile::permissions(to) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
             ++copied;
         }
+    }
+    if (listChanged) {
+        QStringList list(installed.begin(), installed.end());
+        list.sort();
+        TextFile::writeLines(manifest, list);
     }
     return copied;
 }

@@ -20,7 +20,8 @@ public:
     // Returns false when the root itself could not be created.
     bool createFolders() const;
     // Copies the shipped Program data into programdir, file by file, never replacing a file the
-    // user has. Returns the number of files copied.
+    // user has and never bringing back one the user deleted (the installed files are listed in
+    // Program/.installerede-filer.txt). Returns the number of files copied.
     int installProgramData(const QString& shippedDir = shippedProgramDir()) const;
 
     const QString& root() const { return m_root; }

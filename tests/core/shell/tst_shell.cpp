@@ -153,6 +153,12 @@ void TestShell::workspaceKeepsUserFiles() {
     QVERIFY(mine.open(QIODevice::ReadOnly));
     QCOMPARE(mine.readAll(), QByteArray("mine"));
     QCOMPARE(ws.installProgramData(shipped), 0);
+    // A file the user deleted stays deleted; a file new in the shipped data arrives.
+    QVERIFY(QFile::remove(ws.htmllistedir() + QStringLiteral("AlleKoder.txt")));
+    writeRaw(shipped + QStringLiteral("/Dir/Html/Ny.txt"), "n");
+    QCOMPARE(ws.installProgramData(shipped), 1);
+    QVERIFY(!QFileInfo::exists(ws.htmllistedir() + QStringLiteral("AlleKoder.txt")));
+    QVERIFY(QFileInfo::exists(ws.htmllistedir() + QStringLiteral("Ny.txt")));
     ws.createFolders();
     QVERIFY(QFileInfo(ws.ordbogMappe()).isDir());
 }
