@@ -19,6 +19,9 @@ for (const m of mods) {
   const mod = await import(pathToFileURL(join(here, 'generators', m)));
   await mod.generate(out);
 }
+// A complete run owns data/Program: files no generator wrote are stale (removed when writing,
+// reported when checking).
+if (!only.length) out.sweep();
 const problems = out.finish();
 if (problems.length) {
   for (const p of problems) console.error(p);

@@ -3,8 +3,8 @@
 //  - 'utf8':   UTF-8 without BOM, CR LF (pages)
 //  - 'utf8bom': UTF-8 with BOM, CR LF
 // A text that Windows-1252 cannot hold is an error, so nothing is silently lost.
-import { mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { mkdirSync, readFileSync, writeFileSync, existsSync, readdirSync, statSync, rmSync } from 'node:fs';
+import { dirname, join, relative, sep } from 'node:path';
 
 const cp1252High = [
   0x20ac, 0x81, 0x201a, 0x192, 0x201e, 0x2026, 0x2020, 0x2021, 0x2c6, 0x2030, 0x160, 0x2039, 0x152, 0x8d,
@@ -39,8 +39,6 @@ export class Output {
 
   // rel: path below data/Program; content: string or array of lines.
   write(rel, content, encoding = 'cp1252') {
-    if (this.written.has(rel)) throw new Error(`${rel} skrevet to gange`);
-    this.written.add(rel);
     const text = Array.isArray(content) ? crlf(content) : content.replace(/\r?\n/g, '\r\n');
     let bytes;
     if (encoding === 'cp1252') bytes = encodeCp1252(text, rel);
@@ -51,6 +49,8 @@ export class Output {
   }
 
   writeBytes(rel, bytes) {
+    if (this.written.has(rel)) throw new Error(`${rel} skrevet to gange`);
+    this.written.add(rel);
     const path = join(this.root, rel);
     this.count++;
     if (this.check) {
@@ -60,6 +60,21 @@ export class Output {
     mkdirSync(dirname(path), { recursive: true });
     if (existsSync(path) && readFileSync(path).equals(bytes)) return;
     writeFileSync(path, bytes);
+  }
+
+  // Files under the root that no generator wrote this run.
+  sweep() {
+    const walk = (dir) =>
+      readdirSync(dir).flatMap((name) => {
+        const p = join(dir, name);
+        return statSync(p).isDirectory() ? walk(p) : [p];
+      });
+    for (const file of walk(this.root)) {
+      const rel = relative(this.root, file).split(sep).join('/');
+      if (this.written.has(rel)) continue;
+      if (this.check) this.problems.push(`forældet: ${rel}`);
+      else rmSync(file);
+    }
   }
 
   finish() {
