@@ -22,8 +22,8 @@ private:
 };
 
 void TestShippedPages::initTestCase() {
-    QDirIterator it(QStringLiteral(DEREREZ_SOURCE_DATA_DIR "/Struktur"), {QStringLiteral("*.html")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(DEREREZ_SOURCE_DATA_DIR "/Struktur"), {QStringLiteral("*.html")},
+                    QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString p = it.next();
         if (p.contains(QLatin1String("/tekstfiler/")))
@@ -48,7 +48,8 @@ void TestShippedPages::ownCheckFindsNothing() {
             // (The fifth check lists the codes with attributes; it finds no faults.)
             const auto r = taginf.runCheck(c);
             if (r.count > 0)
-                failures << page.mid(page.indexOf(QLatin1String("/Struktur/")) + 1) + QStringLiteral(": ") + r.status;
+                failures << page.mid(page.indexOf(QLatin1String("/Struktur/")) + 1) + QStringLiteral(": ") +
+                                r.status;
         }
         taginf.setEditor(nullptr);
     }
@@ -63,8 +64,8 @@ void TestShippedPages::tidyFindsNoErrors() {
     // tidy takes many files at once; its summary names each file that has errors.
     for (qsizetype i = 0; i < m_pages.size(); i += 200) {
         QProcess p;
-        p.start(tidy, QStringList{QStringLiteral("-q"), QStringLiteral("-e"), QStringLiteral("--show-warnings"),
-                                  QStringLiteral("no")} +
+        p.start(tidy, QStringList{QStringLiteral("-q"), QStringLiteral("-e"),
+                                  QStringLiteral("--show-warnings"), QStringLiteral("no")} +
                           m_pages.mid(i, 200));
         QVERIFY(p.waitForFinished(120000));
         const QString out = QString::fromUtf8(p.readAllStandardError() + p.readAllStandardOutput());

@@ -65,7 +65,7 @@ void TestStructure::tree_data() {
     QTest::newRow("script content is text") << "<script>if (a <b && c> d) x();</script><p>y</p>"
                                             << "Hjemmeside\nscript\n/script\np\n/p";
     QTest::newRow("unclosed script runs to the end") << "<script>a <b>"
-                                                    << "Hjemmeside\nscript";
+                                                     << "Hjemmeside\nscript";
     QTest::newRow("svg content is its own") << "<p><svg><circle r=\"1\"/><g></g></SVG></p>"
                                             << "Hjemmeside\np\n  svg\n  /SVG\n/p";
     QTest::newRow("stray end code") << "<b>x</i>"
