@@ -39,6 +39,7 @@ private slots:
     void templateMissingIsCreated();
     void dokumenterReopenedAtStart();
     void recentOnClose();
+    void workspaceThatCannotBeCreated();
 
 private:
     Tmainform* make(const QStringList& args = {});
@@ -451,6 +452,23 @@ void TestMainform::recentOnClose() {
     QCOMPARE(w->recentFiles().items().first().Filnavn, a);
     QCOMPARE(w->recentFiles().items().first().Caption, QStringLiteral(" a.html"));
     QCOMPARE(w->recentFolders().items().first().Caption, QStringLiteral("dir"));
+}
+
+void TestMainform::workspaceThatCannotBeCreated() {
+    const QString doc = file(QStringLiteral("a.html"), "<p>");
+    const QString blocker = file(QStringLiteral("fil"), "x"); // a file where the root's parent should be
+    Tmainform::StartOptions o;
+    o.workspaceRoot = blocker + QStringLiteral("/Dererez");
+    o.shippedData = m_dir->filePath(QStringLiteral("no-shipped-data"));
+    o.arguments = {doc};
+    auto* w = new Tmainform(m_platform, &m_prompter, o);
+    m_windows << w;
+    w->show();
+    QTest::qWait(20);
+    QCOMPARE(m_prompter.messages.size(), 1);
+    QVERIFY(m_prompter.messages.first().startsWith(QStringLiteral("Arbejdsmappen ")));
+    QCOMPARE(w->documents().size(), 1);
+    QCOMPARE(w->activeDocument()->Filnavn, doc);
 }
 
 QTEST_MAIN(TestMainform)
