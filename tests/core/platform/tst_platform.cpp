@@ -1,0 +1,49 @@
+#include "platform/LinuxPlatform.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+private slots:
+    void protectRoundTrip();
+    void clearTextAndTamperedValuesStayReadable();
+    void shellOpenOfMissingFile();
+};
+
+void TestPlatform::protectRoundTrip() {
+    QTemporaryDir dir;
+    const QString key = dir.filePath(QStringLiteral("cfg/dererez/key"));
+    LinuxPlatform p(key);
+    const QString secret = QStringLiteral("hemmeligt ÆØÅ \"kodeord\"");
+    const QString a = p.protect(secret);
+    const QString b = p.protect(secret);
+    QVERIFY(!a.contains(QStringLiteral("hemmeligt")));
+    QVERIFY(a != b); // a fresh nonce each time
+    QCOMPARE(p.unprotect(a), secret);
+    QCOMPARE(LinuxPlatform(key).unprotect(b), secret); // the key persists
+    QCOMPARE(QFileInfo(key).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+             QFileDevice::Permissions());
+    QCOMPARE(p.protect(QString()), QString());
+}
+
+void TestPlatform::clearTextAndTamperedValuesStayReadable() {
+    QTemporaryDir dir;
+    LinuxPlatform p(dir.filePath(QStringLiteral("key")));
+    QCOMPARE(p.unprotect(QStringLiteral("gammelt kodeord")), QStringLiteral("gammelt kodeord"));
+    QString stored = p.protect(QStringLiteral("x"));
+    stored[stored.size() - 3] = stored[stored.size() - 3] == u'A' ? u'B' : u'A';
+    QCOMPARE(p.unprotect(stored), stored); // does not decrypt: taken as it stands
+    LinuxPlatform other(dir.filePath(QStringLiteral("other-key")));
+    const QString mine = p.protect(QStringLiteral("y"));
+    QCOMPARE(other.unprotect(mine), mine);
+}
+
+void TestPlatform::shellOpenOfMissingFile() {
+    LinuxPlatform p(QStringLiteral("/nonexistent/key"));
+    QCOMPARE(p.shellOpen(QStringLiteral("/nonexistent/file.pdf"), QStringLiteral("open"), {}, {}), 2);
+}
+
+QTEST_GUILESS_MAIN(TestPlatform)
+#include "tst_platform.moc"
