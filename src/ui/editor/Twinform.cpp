@@ -530,7 +530,6 @@ void Twinform::XYinfo() {
     m_posX = caret - Edit->lineStart(m_posY);
     m_host.showPosition(m_linieAntal, QString::number(m_posX) + u',' + QString::number(m_posY + 1),
                         QString::number(caret));
-    emit caretMoved();
 }
 
 bool Twinform::eventFilter(QObject* o, QEvent* e) {

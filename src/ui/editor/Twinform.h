@@ -73,9 +73,6 @@ public:
     void structureListsChanged();
     StructurePanel* structurePanel() const { return m_structurePanel; }
 
-signals:
-    void caretMoved();
-
 private:
     void skiftNavn(const QString& oldCapNavn);
     bool writeFile(const QString& path);
