@@ -1,5 +1,7 @@
 #include "core/editor/Editor.h"
 
+#include <algorithm>
+
 void Editor::replaceLine(int i, const QString& text) {
     if (i < 0 || i >= lineCount())
         return;
@@ -19,4 +21,19 @@ void Editor::insertLine(int i, const QString& text) {
         setSelection(length(), 0);
         replaceSelection(u'\n' + text);
     }
+}
+
+QString wordAtCaret(const Editor& editor, bool (*isWordChar)(QChar), bool useSelection) {
+    if (useSelection && editor.selectionLength() > 0)
+        return editor.selectedText();
+    const int lineNo = editor.caretLine();
+    const QString line = editor.line(lineNo);
+    const int c = std::clamp(editor.caretOffset() - editor.lineStart(lineNo), 0, int(line.size()));
+    int from = c;
+    while (from > 0 && isWordChar(line.at(from - 1)))
+        --from;
+    int to = c;
+    while (to < line.size() && isWordChar(line.at(to)))
+        ++to;
+    return line.mid(from, to - from);
 }

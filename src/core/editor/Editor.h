@@ -45,6 +45,10 @@ public:
     void insertLine(int i, const QString& text);
 };
 
+// The word around the caret on its line, made of the characters isWordChar accepts; with
+// useSelection a selection is taken as it stands instead.
+QString wordAtCaret(const Editor& editor, bool (*isWordChar)(QChar), bool useSelection);
+
 // One undo step for the lifetime of the guard.
 class UndoStep {
 public:

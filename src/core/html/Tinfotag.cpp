@@ -229,20 +229,7 @@ QString Tinfotag::betweenScan(QStringView t, qsizetype from) {
 }
 
 QString Tinfotag::wordAtCaret(bool (*isWordChar)(QChar), bool useSelection) const {
-    if (!m_editor)
-        return {};
-    if (useSelection && m_editor->selectionLength() > 0)
-        return m_editor->selectedText();
-    const int lineNo = m_editor->caretLine();
-    const QString line = m_editor->line(lineNo);
-    const int c = std::clamp(m_editor->caretOffset() - m_editor->lineStart(lineNo), 0, int(line.size()));
-    int from = c;
-    while (from > 0 && isWordChar(line.at(from - 1)))
-        --from;
-    int to = c;
-    while (to < line.size() && isWordChar(line.at(to)))
-        ++to;
-    return line.mid(from, to - from);
+    return m_editor ? ::wordAtCaret(*m_editor, isWordChar, useSelection) : QString();
 }
 
 QString Tinfotag::FindOrd() const {

@@ -334,18 +334,7 @@ void StructurePanel::openJavaScriptDocument() {
 }
 
 QString StructurePanel::wordAtCaret(const Editor& e) {
-    if (e.selectionLength() > 0)
-        return e.selectedText();
-    const int lineNo = e.caretLine();
-    const QString line = e.line(lineNo);
-    const int c = std::clamp(e.caretOffset() - e.lineStart(lineNo), 0, int(line.size()));
-    int from = c;
-    while (from > 0 && isWordChar(line.at(from - 1)))
-        --from;
-    int to = c;
-    while (to < line.size() && isWordChar(line.at(to)))
-        ++to;
-    return line.mid(from, to - from);
+    return ::wordAtCaret(e, isWordChar, true);
 }
 
 QString StructurePanel::searchKey(const QString& text) {
