@@ -209,45 +209,54 @@ QByteArray encodeUtf16(const QString& text, bool littleEndian) {
 
 } // namespace
 
+namespace {
+// Which encoding the bytes are in, by the rules of the codec.
+Encoding detect(const QByteArray& bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return Encoding::Utf8Bom;
+    if (bytes.startsWith("\xFF\xFE"))
+        return Encoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return Encoding::Utf16BE;
+    if (!isAscii(bytes) && isValidUtf8(bytes))
+        return Encoding::Utf8;
+    return Encoding::Windows1252;
+}
+} // namespace
+
 QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding) {
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        encoding = Encoding::Utf8Bom;
+    encoding = detect(bytes);
+    switch (encoding) {
+    case Encoding::Utf8Bom:
         return bytes.sliced(3);
-    }
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        const Decoded d = decode(bytes);
-        encoding = d.encoding;
-        return d.text.toUtf8();
-    }
-    if (isAscii(bytes)) {
-        encoding = Encoding::Windows1252;
+    case Encoding::Utf8:
         return bytes;
+    case Encoding::Windows1252:
+        return isAscii(bytes) ? bytes : decode1252(bytes).toUtf8();
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
+        break;
     }
-    if (isValidUtf8(bytes)) {
-        encoding = Encoding::Utf8;
-        return bytes;
-    }
-    encoding = Encoding::Windows1252;
-    return decode1252(bytes).toUtf8();
+    return decode(bytes).text.toUtf8();
 }
 
 Decoded decode(const QByteArray& bytes) {
     Decoded d;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        d.encoding = Encoding::Utf8Bom;
+    d.encoding = detect(bytes);
+    switch (d.encoding) {
+    case Encoding::Utf8Bom:
         d.text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        d.encoding = Encoding::Utf16LE;
-        d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), true);
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        d.encoding = Encoding::Utf16BE;
-        d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), false);
-    } else if (!isAscii(bytes) && isValidUtf8(bytes)) {
-        d.encoding = Encoding::Utf8;
+        break;
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
+        d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), d.encoding == Encoding::Utf16LE);
+        break;
+    case Encoding::Utf8:
         d.text = QString::fromUtf8(bytes);
-    } else {
-        d.encoding = Encoding::Windows1252;
+        break;
+    case Encoding::Windows1252:
         d.text = decode1252(bytes);
+        break;
     }
     return d;
 }
