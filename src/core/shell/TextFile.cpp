@@ -358,10 +358,20 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
     }
     // A text the 8-bit code page cannot hold (a path with letters outside it) is written as UTF-8
     // with its mark instead of losing characters; the reader tells the two apart.
-    const QByteArray bytes = encode1252(text);
-    if (decode1252(bytes) != text)
+    if (!canEncode1252(text))
         return write(path, text, Encoding::Utf8Bom, error);
-    return write(path, bytes, error);
+    return write(path, encode1252(text), error);
+}
+
+bool canEncode1252(const QString& text) {
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            continue;
+        if (encode1252(QString(ch)) == "?")
+            return false;
+    }
+    return true;
 }
 
 } // namespace TextFile

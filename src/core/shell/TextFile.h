@@ -22,6 +22,8 @@ Decoded decode(const QByteArray& bytes);
 QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding);
 QByteArray encode(const QString& text, Encoding encoding);
 QString encodingName(Encoding encoding);
+// True when Windows-1252 holds every character of text (so it reads back the same).
+bool canEncode1252(const QString& text);
 
 // Reads a whole file; false with a Danish error text when it cannot be read.
 bool read(const QString& path, Decoded& out, QString* error = nullptr);

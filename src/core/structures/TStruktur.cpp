@@ -343,12 +343,10 @@ bool TStruktur::GemStruktur() {
             stack.push_back({it.node->child(i), it.depth + 1});
     }
 
-    QByteArray treeBytes = TextFile::encode(treeText, m_encoding);
-    if (m_encoding == TextFile::Encoding::Windows1252 && treeBytes.count('?') != treeText.count(u'?')) {
-        // Letters outside the code page: UTF-8 with its mark, which reads back the same.
+    // Letters outside the code page: UTF-8 with its mark, which reads back the same.
+    if (m_encoding == TextFile::Encoding::Windows1252 && !TextFile::canEncode1252(treeText))
         m_encoding = TextFile::Encoding::Utf8Bom;
-        treeBytes = TextFile::encode(treeText, m_encoding);
-    }
+    const QByteArray treeBytes = TextFile::encode(treeText, m_encoding);
 
     QString error;
     QByteArray oldData;

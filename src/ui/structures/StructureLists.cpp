@@ -199,9 +199,7 @@ QStringList templateLines(const QString& title, const QString& charset) {
 bool writeTemplatePage(const QString& fileName, const QString& title, QString* error) {
     // The page says which charset it is written in: Windows-1252 when every letter of the title
     // has a place there, else UTF-8.
-    const QByteArray ansiTitle = TextFile::encode(title, TextFile::Encoding::Windows1252);
-    QStringDecoder back("windows-1252");
-    const bool ansi = QString(back(ansiTitle)) == title;
+    const bool ansi = TextFile::canEncode1252(title);
     const TextFile::Encoding enc = ansi ? TextFile::Encoding::Windows1252 : TextFile::Encoding::Utf8Bom;
     const QStringList lines =
         templateLines(title, ansi ? QStringLiteral("windows-1252") : QStringLiteral("utf-8"));

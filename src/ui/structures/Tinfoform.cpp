@@ -1,5 +1,6 @@
 #include "ui/structures/Tinfoform.h"
 
+#include "core/common/BusyCursor.h"
 #include "core/shell/PositionalSettings.h"
 #include "core/shell/Prompter.h"
 #include "core/shell/Workspace.h"
@@ -36,15 +37,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The busy cursor for the length of a scope, also when it is left by an error.
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The name a structure is opened by: its file name part, so a name can never leave the folder.
 QString folderPart(const QString& name) {

@@ -1,5 +1,6 @@
 #include "ui/structures/Tstrukturform.h"
 
+#include "core/common/BusyCursor.h"
 #include "core/shell/Prompter.h"
 #include "core/shell/TextFile.h"
 #include "core/shell/Workspace.h"
@@ -38,14 +39,6 @@
 namespace {
 
 using Answer = Prompter::Answer;
-
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
 
 // The placement choices in their order, with the mode each stands for.
 struct Placement {

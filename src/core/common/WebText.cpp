@@ -1,0 +1,106 @@
+#include "core/common/WebText.h"
+
+#include <QStringList>
+
+namespace WebText {
+
+QString htmlEscape(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            out += QLatin1String("&amp;");
+            break;
+        case u'<':
+            out += QLatin1String("&lt;");
+            break;
+        case u'>':
+            out += QLatin1String("&gt;");
+            break;
+        case u'"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString urlEncode(const QString& text) {
+    static const char hex[] = "0123456789ABCDEF";
+    const QByteArray utf8 = text.toUtf8();
+    QString out;
+    out.reserve(utf8.size());
+    for (const char ch : utf8) {
+        const auto b = static_cast<unsigned char>(ch);
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                                b == '-' || b == '.' || b == '_' || b == '~';
+        if (unreserved) {
+            out += QLatin1Char(char(b));
+        } else {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[b >> 4]);
+            out += QLatin1Char(hex[b & 15]);
+        }
+    }
+    return out;
+}
+
+QString urlEncodePath(const QString& path) {
+    const QStringList parts = path.split(u'/');
+    QStringList out;
+    out.reserve(parts.size());
+    for (const QString& p : parts)
+        out << urlEncode(p);
+    return out.join(u'/');
+}
+
+QString fileUrl(const QString& absolutePath, bool withSlash) {
+    QString p = absolutePath;
+    while (p.size() > 1 && p.endsWith(u'/'))
+        p.chop(1);
+    QString url = QStringLiteral("file://") + (p == QLatin1String("/") ? QString() : urlEncodePath(p));
+    if (withSlash || p == QLatin1String("/"))
+        url += u'/';
+    return url;
+}
+
+namespace {
+bool isIdentifier(const QString& word) {
+    if (word.isEmpty())
+        return false;
+    const auto nameChar = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'-' || c == u'_' || c.unicode() >= 0x80;
+    };
+    const QChar first = word.front();
+    if (first.isDigit())
+        return false;
+    if (first == u'-' && (word.size() < 2 || word[1].isDigit()))
+        return false;
+    for (const QChar c : word)
+        if (!nameChar(c))
+            return false;
+    return true;
+}
+} // namespace
+
+QString cssFontFamily(const QString& family) {
+    const QStringList words = family.split(u' ', Qt::SkipEmptyParts);
+    bool plain = !words.isEmpty() && words.join(u' ') == family;
+    for (const QString& w : words)
+        plain = plain && isIdentifier(w);
+    if (plain)
+        return family;
+    QString out = QStringLiteral("'");
+    for (const QChar c : family) {
+        if (c == u'\'' || c == u'\\')
+            out += u'\\';
+        out += c;
+    }
+    out += u'\'';
+    return out;
+}
+
+} // namespace WebText

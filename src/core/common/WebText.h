@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Text that goes into generated HTML and URLs. Every box that writes markup or links from file
+// names or user text uses these, so a name can never turn into markup or a broken address.
+namespace WebText {
+
+// Escapes & < > " (and nothing else) for element text and double-quoted attribute values.
+QString htmlEscape(const QString& text);
+
+// Percent-encodes one path segment or query value as UTF-8: RFC 3986 unreserved characters
+// (A-Z a-z 0-9 - . _ ~) stay, everything else becomes %XX with upper-case hex.
+QString urlEncode(const QString& text);
+
+// Percent-encodes each segment of a relative or absolute path; the "/" separators stay.
+QString urlEncodePath(const QString& path);
+
+// The file:// URL of a local folder or file, each segment percent-encoded; folders end in "/"
+// when withSlash is set.
+QString fileUrl(const QString& absolutePath, bool withSlash = false);
+
+// A font family as a CSS value: kept as it is when it is a run of blank-separated CSS identifiers,
+// else a single-quoted CSS string ("\" before ' and \).
+QString cssFontFamily(const QString& family);
+
+} // namespace WebText
