@@ -6,12 +6,15 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DDEREREZ_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench data fuzz format clean
+.PHONY: all deps deps-test configure build run test bench data fuzz format clean
 
 all: build
 
 deps:
 	@bash scripts/install-deps.sh
+
+deps-test:
+	@bash scripts/install-deps.sh --test
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) >/dev/null
@@ -22,17 +25,17 @@ build: configure
 run: build
 	@$(BUILD_DIR)/src/dererez $(ARGS)
 
-test: build
+test: deps-test build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps-test build
 	@bash bench/compare.sh $(BUILD_DIR)
 
 data:
 	@cd tools/gen-data && npm ci --no-audit --no-fund && node gen.mjs
 
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: deps-test
 	@for t in html rtf; do \
 	  cmake -S tests/fuzz/$$t -B build-fuzz-$$t -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null && \
 	  cmake --build build-fuzz-$$t -j $(JOBS) && \

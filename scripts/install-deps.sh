@@ -3,13 +3,22 @@
 # Idempotent: apt-get runs only when something is missing.
 set -euo pipefail
 
+# Building and running: `make run` needs only these.
 packages=(
   build-essential cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev qt6-translations-l10n
   libqscintilla2-qt6-dev libcurl4-openssl-dev libsodium-dev
-  xvfb xauth x11-utils imagemagick fonts-dejavu-core fonts-liberation
-  libgl-dev libbenchmark-dev tidy
+  fonts-dejavu-core fonts-liberation libgl-dev xdg-utils xterm
 )
+
+# Testing: the real hosts, servers and readers the tests start (`install-deps.sh --test`).
+if [ "${1:-}" = "--test" ]; then
+  packages+=(
+    xvfb xauth x11-utils xdotool imagemagick libbenchmark-dev tidy nodejs node-css-tree
+    wine poppler-utils python3-pyftpdlib openssl python3-pygments ripgrep pandoc lftp
+    clang valgrind
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

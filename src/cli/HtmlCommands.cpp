@@ -1,4 +1,5 @@
 #include "cli/HtmlCommands.h"
+#include "cli/CliCommand.h"
 
 #include "core/editor/MemoryEditor.h"
 #include "core/html/Tinfotag.h"
@@ -159,3 +160,8 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
         out << "Status: " << last.status << "\n";
     return failOnFindings && last.count > 0 ? 1 : 0;
 }
+
+namespace {
+const CliRegistration tagCommand({"tag", "vis html-koden ved en position i en fil", &runTagCommand});
+const CliRegistration checkCommand({"check", "kontroller en html-fil for koder og slutkoder", &runCheckCommand});
+} // namespace
