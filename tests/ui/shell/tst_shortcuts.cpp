@@ -4,6 +4,7 @@
 #include "platform/FakePlatform.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Twinform.h"
+#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QAction>
