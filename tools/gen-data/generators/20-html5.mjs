@@ -8,6 +8,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { compatAt, compatNotice, compatTable } from '../lib/compat.mjs';
 import { codeOfLine, insertText, loadHtmlFacts } from '../lib/html-facts.mjs';
 import { encodeCp1252 } from '../lib/output.mjs';
 import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
@@ -234,7 +235,8 @@ function valueLines(values) {
 
 function elementBody(m, el) {
   const t = m.elementText(el);
-  const out = [`<h1>${esc(tagText(el))}</h1>`, ...paragraphs(t)];
+  const compat = el === DOCTYPE ? null : compatAt(`html.elements.${el}`) ?? compatAt(`svg.elements.${el}`) ?? compatAt(`mathml.elements.${el}`);
+  const out = [`<h1>${esc(tagText(el))}</h1>`, compatNotice(compat, `Koden ${tagText(el)}`), ...paragraphs(t)].filter(Boolean);
   const facts = ['<dl class="fakta">'];
   if (el === DOCTYPE) {
     facts.push('<dt>Skrives</dt>', `<dd><code>${esc('<!DOCTYPE html>')}</code></dd>`);
@@ -274,6 +276,7 @@ function elementBody(m, el) {
     );
   }
   out.push(...example(t));
+  if (compat) out.push(compatTable(compat));
   // A code that shares its name with an attribute points to it, since a look-up by name finds
   // the code first.
   if (m.attrElements.has(el) || m.facts.globalAttributes.includes(el)) {
@@ -286,7 +289,10 @@ function attributeBody(m, attr) {
   const t = m.attributeText(attr);
   const global = m.facts.globalAttributes.includes(attr);
   const els = m.attrElements.get(attr) ?? [];
-  const out = [`<h1>${esc(attr)}</h1>`, ...paragraphs(t)];
+  // Browser support is kept per code; an attribute of several codes shows the first one's.
+  const compatOf = global ? [[null, compatAt(`html.global_attributes.${attr}`)]] : els.map((e) => [e, compatAt(`html.elements.${e}.${attr}`)]);
+  const [compatEl, compat] = compatOf.find(([, c]) => c) ?? [null, null];
+  const out = [`<h1>${esc(attr)}</h1>`, compatNotice(compat, `Attributten ${attr}`), ...paragraphs(t)].filter(Boolean);
   const notes = notesFor(t, els);
   if (notes.length && !global) out.push(...linkList(notes.map((n) => inline(n.text)), 'noter'));
   out.push('<dl class="fakta">');
@@ -302,6 +308,10 @@ function attributeBody(m, attr) {
   }
   out.push('</dl>');
   out.push(...example(t));
+  if (compat) {
+    out.push(compatTable(compat));
+    if (compatEl && els.length > 1) out.push(`<p class="note">Tabellen gælder attributten i ${link(elementPage(compatEl), tagText(compatEl), true)}.</p>`);
+  }
   if (m.elements.includes(attr)) out.push(`<p class="note">Se også koden ${link(elementPage(attr), tagText(attr), true)}.</p>`);
   return out;
 }
@@ -319,6 +329,12 @@ function eventBody(m, ev) {
   );
   out.push(`<dt>${groups.length > 1 ? 'Grupper' : 'Gruppe'}</dt>`, `<dd>${groups.map((g) => link(topicPage(g), g)).join(', ')}</dd>`);
   out.push('</dl>', ...example(t));
+  // Browser support is kept with the interface that fires the event.
+  const name = ev.replace(/^on/, '');
+  const compat = ['Element', 'Window', 'Document', 'HTMLElement', 'HTMLMediaElement', 'HTMLInputElement', 'HTMLFormElement', 'HTMLDialogElement', 'HTMLDetailsElement', 'HTMLCanvasElement', 'HTMLTrackElement', 'TextTrack']
+    .map((w) => compatAt(`api.${w}.${name}_event`))
+    .find(Boolean);
+  if (compat) out.push(compatTable(compat));
   return out;
 }
 

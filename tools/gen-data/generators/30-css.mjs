@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { existsSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { compatAt, compatNotice, compatTable } from '../lib/compat.mjs';
 import { esc, page, writeDesign } from '../lib/page.mjs';
 
 const require = createRequire(import.meta.url);
@@ -407,11 +408,14 @@ function propertyPage(p, entry, group, known, partOf) {
   );
   if (longs.length) facts.push(`<dt>Delegenskaber</dt><dd>${longs.map((l) => `<a href="${known.get(l)}.html"><code>${esc(l)}</code></a>`).join(', ')}</dd>`);
   if (partOf.length) facts.push(`<dt>Indgår i</dt><dd>${partOf.map((l) => `<a href="${known.get(l)}.html"><code>${esc(l)}</code></a>`).join(', ')}</dd>`);
+  const compat = compatAt(`css.properties.${p.name}`);
   const body = [
     `<h1>${esc(p.name)}</h1>`,
+    compatNotice(compat, `Egenskaben ${p.name}`),
     paras(entry, known),
     `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
     exampleHtml(entry.example),
+    compatTable(compat),
   ]
     .filter(Boolean)
     .join('\n');
@@ -634,7 +638,15 @@ function atRulePage(a, entry, known) {
   if (a.descriptors.length) facts.push(`<dt>Deskriptorer</dt><dd>${a.descriptors.map((d) => `<code>${esc(d)}</code>`).join(', ')}</dd>`);
   const g = AT_RULE_GROUP[a.name];
   if (g) facts.push(`<dt>Gruppe</dt><dd><a href="${groupPage(g)}.html">${esc(groupTitle.get(g))}</a> (i CSS-gruppeboksen: ${esc(g)})</dd>`);
-  const body = [`<h1>${esc(a.name)}</h1>`, paras(entry, known), `<dl class="fakta">\n${facts.join('\n')}\n</dl>`, exampleHtml(entry.example)];
+  const compat = compatAt(`css.at-rules.${a.name.replace(/^@/, '')}`);
+  const body = [
+    `<h1>${esc(a.name)}</h1>`,
+    compatNotice(compat, `Reglen ${a.name}`),
+    paras(entry, known),
+    `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    exampleHtml(entry.example),
+    compatTable(compat),
+  ];
   return page({ title: `CSS: ${a.name}`, body: body.filter(Boolean).join('\n') });
 }
 

@@ -13,6 +13,7 @@ import ts from 'typescript';
 import idl from '@webref/idl';
 import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
 import { readableType } from '../lib/readable-types.mjs';
+import { compatAt, compatTable } from '../lib/compat.mjs';
 
 // Resolves IDL names (enums, dictionaries, callbacks) for the readable types.
 let typeLookup = null;
@@ -628,6 +629,7 @@ async function buildModel() {
       sub.source = 'ECMAScript';
       sub.lang = o.lang;
     } else if (s.members.size) throw new Error(`${o.node}: et objekt uden fakta kan ikke have medlemmer`);
+    else if (file === 'Global') sub.source = 'ECMAScript';
     return sub;
   };
 
@@ -937,6 +939,38 @@ function listPage(title, text, parentPage, parentTitle, links) {
   return page({ title: `${title} - JavaScript`, body: body.join('\n') });
 }
 
+// The browser-support record of a member: the language's own key from our texts, the built-in's
+// entry, or the interface's (BCD keeps static members as name_static, members of the global
+// scope at the top of api, and the events as name_event on the interface that fires them).
+const EVENT_OWNERS = ['Element', 'Window', 'Document', 'HTMLElement', 'HTMLMediaElement', 'HTMLInputElement', 'HTMLFormElement', 'HTMLSelectElement'];
+function compatFor(o, m) {
+  if (isLang(m)) return compatAt(m.text.bcd);
+  if (o.source === 'ECMAScript') {
+    const base = o.base !== undefined ? o.base : o.file === 'Global' ? '' : o.file;
+    const at = (b) => compatAt(b ? `javascript.builtins.${b}.${m.name}` : `javascript.builtins.${m.name}`);
+    return at(base) ?? (m.inherited ? at(m.inherited) : null);
+  }
+  const owners = [...new Set([m.owner, o.iface, o.base].filter(Boolean))];
+  if (m.kind === 'event') {
+    for (const w of [...owners, ...EVENT_OWNERS]) {
+      const c = compatAt(`api.${w}.${m.name.slice(2)}_event`);
+      if (c) return c;
+    }
+    return null;
+  }
+  for (const w of owners) {
+    const c = compatAt(`api.${w}.${m.name}`) ?? compatAt(`api.${w}.${m.name}_static`);
+    if (c) return c;
+  }
+  return compatAt(`api.${m.name}`);
+}
+
+function objectCompat(o) {
+  if (o.lang) return null;
+  if (o.source === 'ECMAScript') return o.file === 'Global' && !o.base ? null : compatAt(`javascript.builtins.${o.base ?? o.file}`);
+  return o.iface ? compatAt(`api.${o.iface}`) : null;
+}
+
 function writeInfoStructure(out, model) {
   const tree = [];
   const data = [];
@@ -968,6 +1002,7 @@ function writeInfoStructure(out, model) {
     const entries = o.members.map((m) => ({ m, page: claim(pageOf(m)), title: isLang(m) ? memberTitle(o, m) : memberNodeText(m) }));
     entries.forEach((e, i) => {
       node(depth, e.m.name, INFO_PIC[e.m.kind], e.page);
+      e.m.compat = compatTable(compatFor(o, e.m));
       const obj = objectPages.get(e.m.name.toLowerCase());
       const seeAlso = obj && obj.page !== objPage ? obj : null;
       pages.set(e.page, memberPage(o, e.m, objPage, o.title ?? o.node, entries[i - 1], entries[i + 1], seeAlso));
@@ -984,6 +1019,7 @@ function writeInfoStructure(out, model) {
     for (const o of cat.objects) {
       const objPage = claim(pageFile(o.node));
       node(2, o.node, INFO_PIC.object, objPage);
+      o.compat = compatTable(objectCompat(o));
       objLinks.push({ page: objPage, title: o.node, text: o.text.text });
       // The object's own members, then the objects that stand under it.
       const pageOf = writeMembers(o, 3, objPage, o.node);
@@ -992,6 +1028,7 @@ function writeInfoStructure(out, model) {
         for (const g of o.group) {
           const gPage = claim(pageFile(g.page));
           node(3, g.node, INFO_PIC.object, gPage);
+          g.compat = compatTable(objectCompat(g));
           links.push({ page: gPage, title: g.title ?? g.node, text: g.text.text });
           const gPageOf = writeMembers(g, 4, gPage, g.page);
           const parentLink = g.parent && o.group.some((x) => x.iface === g.parent)
