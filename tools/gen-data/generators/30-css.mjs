@@ -198,6 +198,8 @@ const L10N_INITIAL = {
 // mdn-data gives "black" as the initial value of two opacity properties, which cannot be an
 // opacity; for these the standards extract of @webref/css decides, and without it the value is left out.
 const WRONG_MDN_INITIAL = new Set(['flood-opacity', 'stop-opacity']);
+// Initial values that the standards extract gives in words, not as a value.
+export const INITIAL_IN_WORDS = /^see individual properties$|depends on user agent/i;
 
 const webrefProps = new Map(webref.properties.map((p) => [p.name, p]));
 
@@ -207,7 +209,11 @@ export function standardProperties() {
     .map(([name, v]) => {
       const w = webrefProps.get(name);
       let initial = v.initial;
+      // The standards extract of @webref/css is read from the specifications themselves and wins
+      // over mdn-data, which lags behind (overflow-inline, min-block-size, quotes ...); where it
+      // only says so in words, mdn's value or our Danish phrase stands.
       if (WRONG_MDN_INITIAL.has(name)) initial = w?.initial ?? null;
+      else if (!Array.isArray(initial) && w?.initial !== undefined && !INITIAL_IN_WORDS.test(w.initial)) initial = w.initial;
       else if (!Array.isArray(initial) && L10N_INITIAL[initial]) initial = L10N_INITIAL[initial];
       // The standards extract wins where it says plainly yes or no and mdn says otherwise.
       let inherited = v.inherited;

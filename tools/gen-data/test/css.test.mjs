@@ -120,3 +120,50 @@ test('property pages give the facts and an example; object data gives syntax and
   }
   assert.deepEqual(lacking, []);
 });
+
+// Every initial value a property page shows is the one the specifications give (the standards
+// extract of @webref/css). Needs the pinned packages; without node_modules the test is skipped.
+test('initial values agree with the specifications', (t) => {
+  const cssJson = join(dirname(fileURLToPath(import.meta.url)), '..', 'node_modules', '@webref', 'css', 'css.json');
+  if (!existsSync(cssJson)) return t.skip('npm ci har ikke hentet @webref/css');
+  const webref = new Map(JSON.parse(readFileSync(cssJson, 'utf8')).properties.map((p) => [p.name, p]));
+  // Deliberate differences: what the page shows instead, and why.
+  const DELIBERATE = {
+    // The specification says it in words; the page says it in Danish.
+    'font-family': 'afhænger af browseren',
+    all: 'ingen brugbar startværdi',
+    // mdn's value stands where the specification has none (yet) or calls the property a shorthand
+    // of longhands it does not list.
+    'animation-delay': '0s',
+    'column-width': 'auto',
+    'stop-color': 'black',
+    'word-wrap': 'normal',
+  };
+  const norm = (s) => s.replace(/\s+/g, ' ').trim();
+  let compared = 0;
+  const wrong = [];
+  for (const f of readdirSync(pageDir).filter((f) => f.endsWith('.html'))) {
+    const html = readFileSync(join(pageDir, f), 'utf8');
+    const name = /<h1>([^<]+)<\/h1>/.exec(html)?.[1];
+    const dd = /<dt>Startværdi<\/dt><dd>(.*?)<\/dd>/.exec(html)?.[1];
+    if (!name || dd === undefined) continue;
+    const w = webref.get(name);
+    const shown = norm(dd.replace(/<[^>]+>/g, '').replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"'));
+    if (name in DELIBERATE) {
+      assert.equal(shown, DELIBERATE[name], `${name}: the deliberate value`);
+      continue;
+    }
+    if (!w || w.initial === undefined) continue;
+    compared++;
+    // A shorthand's value is its longhands' values, which the page names.
+    if (/delegenskab/.test(shown)) {
+      if (!/^see individual properties$|not defined for shorthand/i.test(w.initial) && !/<dt>Delegenskaber<\/dt>/.test(html)) wrong.push(`${name}: "${shown}", standarden: "${w.initial}"`);
+    } else if (/^see individual properties$/i.test(w.initial)) wrong.push(`${name}: "${shown}", standarden: hver delegenskab`);
+    else if (shown !== norm(w.initial)) wrong.push(`${name}: "${shown}", standarden: "${w.initial}"`);
+  }
+  assert.ok(compared > 400, `${compared} startværdier sammenlignet`);
+  assert.deepEqual(wrong, []);
+  for (const [name, want] of [['overflow-inline', 'visible'], ['overflow-block', 'visible'], ['min-inline-size', 'auto'], ['min-block-size', 'auto'], ['quotes', 'auto'], ['animation-duration', 'auto']]) {
+    assert.match(readFileSync(join(pageDir, `${name}.html`), 'utf8'), new RegExp(`<dt>Startværdi</dt><dd><code>${want}</code></dd>`), name);
+  }
+});
