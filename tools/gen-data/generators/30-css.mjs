@@ -350,7 +350,9 @@ const paras = (entry, known) => entry.paras.map((p) => `<p>${inline(p, known)}</
 // topic pages.
 const TYPE_TOPIC = { length: 'css-units', percentage: 'css-units', 'length-percentage': 'css-units', angle: 'css-units', time: 'css-units', resolution: 'css-units', frequency: 'css-units', flex: 'css-units', color: 'css-colors' };
 function syntaxHtml(syntax, known) {
-  return esc(syntax).replace(/&lt;(&#39;|')?([a-zA-Z0-9-]+)(')?((?:\s*\[[^\]]*\])?)&gt;/g, (all, q1, name, q2, range) => {
+  return esc(syntax)
+    .replace(/(^|[^\w&;-])([a-z][a-z-]*)\(/g, (all, pre, name) => (known.has(`${name}()`) ? `${pre}<a href="${known.get(`${name}()`)}.html">${name}</a>(` : all))
+    .replace(/&lt;(&#39;|')?([a-zA-Z0-9-]+)(')?((?:\s*\[[^\]]*\])?)&gt;/g, (all, q1, name, q2, range) => {
     if (q1 && known.has(name)) return `<a href="${known.get(name)}.html">${all}</a>`;
     if (!q1 && TYPE_TOPIC[name]) return `<a href="${TYPE_TOPIC[name]}.html">${all}</a>`;
     return all;
@@ -395,6 +397,19 @@ function linkList(names, known) {
   return `<ul class="liste">\n${names.map((n) => `<li><a href="${known.get(n)}.html"><code>${esc(n)}</code></a></li>`).join('\n')}\n</ul>`;
 }
 
+// Which functions can stand in a property's value, by the value types of its syntax.
+function functionHint(syntax, known) {
+  const { kinds, types } = syntaxValues(syntax);
+  const lk = (n) => `<a href="${known.get(n)}.html"><code>${esc(n)}</code></a>`;
+  const hints = [];
+  if (kinds.has('LENGTH') || kinds.has('PROCENT') || /<(number|integer|angle|time)>/.test(syntax))
+    hints.push(`Tal, længder og procenter kan også regnes ud med ${['calc()', 'min()', 'max()'].map(lk).join(', ')} og ${lk('clamp()')} eller hentes fra en variabel med ${lk('var()')}.`);
+  if (/<transform-list>|<transform-function>/.test(syntax)) hints.push(`Værdien er en eller flere transformationsfunktioner, fx ${['translate()', 'rotate()', 'scale()'].map(lk).join(', ')}; se <a href="css-funktioner.html">CSS-funktioner</a>.`);
+  if (types.includes('image') || /<gradient>|<bg-image>/.test(syntax)) hints.push(`Et billede kan også være en gradient: ${['linear-gradient()', 'radial-gradient()', 'conic-gradient()'].map(lk).join(', ')}.`);
+  if (kinds.has('COLOR')) hints.push(`Farver kan skrives med navn, som <code>#rrggbb</code> eller med ${['rgb()', 'hsl()', 'oklch()', 'color-mix()'].map(lk).join(', ')}; se <a href="css-colors.html">CSS Colors</a>.`);
+  return hints.map((h) => `<p class="note">${h}</p>`).join('\n');
+}
+
 function propertyPage(p, entry, group, known, partOf) {
   const facts = [];
   facts.push(`<dt>Syntaks</dt><dd><code>${syntaxHtml(p.syntax, known)}</code></dd>`);
@@ -420,12 +435,81 @@ function propertyPage(p, entry, group, known, partOf) {
     compatNotice(compat, `Egenskaben ${p.name}`),
     paras(entry, known),
     `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    functionHint(p.syntax, known),
     exampleHtml(entry.example),
     compatTable(compat),
   ]
     .filter(Boolean)
     .join('\n');
   return page({ title: `CSS: ${p.name}`, body });
+}
+
+// ---------------------------------------------------------------- functions
+
+// The functions that get a page of their own: ours from funktioner.txt, and the colour functions
+// with their texts from farver.txt. The first paragraph of ours names the group.
+export function cssFunctions() {
+  const own = parseEntries(readText('funktioner.txt'), 'funktioner.txt');
+  const colours = parseEntries(readText('farver.txt'), 'farver.txt');
+  const out = [];
+  for (const [name, t] of own) {
+    const f = mdnFunctions[name];
+    if (!f || f.status !== 'standard') throw new Error(`css: funktionen ${name} findes ikke i mdn-data`);
+    const [group, ...paras] = t.paras;
+    if (!paras.length) throw new Error(`css: ${name} har ingen tekst`);
+    out.push({ name, group, paras, example: t.example, syntax: f.syntax });
+  }
+  for (const [name, f] of Object.entries(mdnFunctions)) {
+    if (f.status !== 'standard' || !f.groups.includes('CSS Color')) continue;
+    const t = colours.get(name);
+    if (!t) throw new Error(`css: tekst mangler til farvefunktionen ${name}`);
+    out.push({ name, group: 'Farver', paras: t.paras, example: t.example, syntax: f.syntax });
+  }
+  return out;
+}
+
+export const functionPage = (name) => 'fn-' + name.replace(/\(\)$/, '');
+
+// Browser support of a function: the data keeps most under the value type they belong to.
+function functionCompat(name) {
+  const bare = name.replace(/\(\)$/, '');
+  for (const k of [bare, `gradient.${bare}`, `transform-function.${bare}`, `color.${bare}`, `filter-function.${bare}`, `easing-function.${bare}`, `image.${bare}`]) {
+    const c = compatAt(`css.types.${k}`);
+    if (c) return c;
+  }
+  return compatAt(`css.properties.grid-template-columns.${bare}`);
+}
+
+function functionPageHtml(f, known) {
+  const facts = [
+    `<dt>Syntaks</dt><dd><code>${syntaxHtml(f.syntax, known)}</code></dd>`,
+    `<dt>Gruppe</dt><dd><a href="css-funktioner.html">CSS-funktioner</a>: ${esc(f.group)}</dd>`,
+  ];
+  const compat = functionCompat(f.name);
+  const body = [
+    `<h1>${esc(f.name)}</h1>`,
+    compatNotice(compat, `Funktionen ${f.name}`),
+    f.paras.map((p) => `<p>${inline(p, known)}</p>`).join('\n'),
+    `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    exampleHtml(f.example),
+    compatTable(compat),
+  ];
+  return page({ title: `CSS: ${f.name}`, body: body.filter(Boolean).join('\n') });
+}
+
+function functionListPage(entry, fns, known) {
+  const groups = [...new Set(fns.map((f) => f.group))];
+  const first = (text) => /^(.+?[.!?])(?=\s+[A-ZÆØÅ`]|$)/.exec(text)?.[1] ?? text;
+  const body = [
+    '<h1>CSS-funktioner</h1>',
+    paras(entry, known),
+    ...groups.map((g) => {
+      const rows = fns.filter((f) => f.group === g).map((f) => `<tr><td><a href="${functionPage(f.name)}.html"><code>${esc(f.name)}</code></a></td><td>${inline(first(f.paras[0]), known)}</td></tr>`);
+      return `<h2>${esc(g)}</h2>\n<table>\n${rows.join('\n')}\n</table>`;
+    }),
+    exampleHtml(entry.example),
+  ];
+  return page({ title: 'CSS: funktioner', body: body.filter(Boolean).join('\n') });
 }
 
 // ---------------------------------------------------------------- object structure data
@@ -490,6 +574,9 @@ export async function generate(out) {
   for (const p of props) known.set(p.name, pageOf(p.name));
   for (const a of atRules) known.set(a.name, pageOf(a.name));
   for (const [t, pg] of TOPICS) known.set(t, pg);
+  const fns = cssFunctions();
+  for (const f of fns) known.set(f.name, functionPage(f.name));
+  known.set('CSS-funktioner', 'css-funktioner');
   const partOf = new Map();
   for (const p of props) for (const l of p.longhands) (partOf.get(l) ?? partOf.set(l, []).get(l)).push(p.name);
 
@@ -514,6 +601,13 @@ export async function generate(out) {
   node(1, '--*', 8, pageOf('--*'));
   const custom = props.find((p) => p.name === '--*');
   pages.set(pageOf('--*'), customPage(custom, propTexts.get('--*'), known));
+
+  node(1, 'CSS-funktioner', 6, 'css-funktioner');
+  pages.set('css-funktioner', functionListPage(topicTexts.get('CSS-funktioner'), fns, known));
+  for (const f of fns) {
+    node(2, f.name, 5, functionPage(f.name));
+    pages.set(functionPage(f.name), functionPageHtml(f, known));
+  }
 
   node(1, '@-regler', 6, 'at-regler');
   pages.set('at-regler', listPage('@-regler', topicTexts.get('@-regler'), atRules.map((a) => a.name), known));
@@ -604,7 +698,7 @@ function topPage(entry, topics, groups, known) {
     '<h1>CSS</h1>',
     paras(entry, known),
     '<h2>Emner</h2>',
-    `<ul>\n${topics.map(([t, pg]) => `<li><a href="${pg}.html">${esc(t)}</a></li>`).join('\n')}\n<li><a href="at-regler.html">@-regler</a></li>\n<li><a href="egne-egenskaber.html">Egne egenskaber (--*)</a></li>\n</ul>`,
+    `<ul>\n${topics.map(([t, pg]) => `<li><a href="${pg}.html">${esc(t)}</a></li>`).join('\n')}\n<li><a href="css-funktioner.html">CSS-funktioner</a></li>\n<li><a href="at-regler.html">@-regler</a></li>\n<li><a href="egne-egenskaber.html">Egne egenskaber (--*)</a></li>\n</ul>`,
     '<h2>Egenskaberne i grupper</h2>',
     `<ul>\n${groups.map(([g, t]) => `<li><a href="${groupPage(g)}.html">${esc(t)}</a> <span class="note">(${esc(g)})</span></li>`).join('\n')}\n</ul>`,
     exampleHtml(entry.example),
