@@ -7,7 +7,7 @@ import { createRequire } from 'node:module';
 import { existsSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { compatAt, compatNotice, compatTable } from '../lib/compat.mjs';
+import { compatAt, compatNotice, compatTable, compatTree, engineCount } from '../lib/compat.mjs';
 import { esc, page, writeDesign } from '../lib/page.mjs';
 
 const require = createRequire(import.meta.url);
@@ -55,6 +55,7 @@ const groupTitle = new Map(GROUPS);
 // mdn's module names onto the box's groups.
 const MODULE_GROUP = {
   'CSS Animations': 'Animation',
+  'Scroll-driven Animations': 'Animation',
   'CSS Will Change': 'Animation',
   'CSS Backgrounds and Borders': 'Background and Border',
   'CSS Box Model': 'Basic Box',
@@ -203,9 +204,16 @@ export const INITIAL_IN_WORDS = /^see individual properties$|depends on user age
 
 const webrefProps = new Map(webref.properties.map((p) => [p.name, p]));
 
+// A property mdn-data does not yet call standard is still included when at least two browser
+// engines ship it (anchor positioning, scroll-driven animations, field-sizing ...).
+export function shippedProperty(name, v) {
+  if (v.status === 'standard') return true;
+  return v.status === 'experimental' && !name.startsWith('-') && engineCount(compatAt(`css.properties.${name}`)) >= 2;
+}
+
 export function standardProperties() {
   return Object.entries(mdnProps)
-    .filter(([, v]) => v.status === 'standard')
+    .filter(([name, v]) => shippedProperty(name, v))
     .map(([name, v]) => {
       const w = webrefProps.get(name);
       let initial = v.initial;
@@ -512,6 +520,25 @@ function functionListPage(entry, fns, known) {
   return page({ title: 'CSS: funktioner', body: body.filter(Boolean).join('\n') });
 }
 
+function legacyPage(e, known) {
+  const compat = compatAt(`css.properties.${e.name}`);
+  const body = [
+    `<h1>${esc(e.name)}</h1>`,
+    `<p class="note"><strong>Gammelt navn:</strong> brug <a href="${known.get(e.today)}.html"><code>${esc(e.today)}</code></a> i stedet.</p>`,
+    paras(e, known),
+    `<dl class="fakta">\n<dt>Navnet i dag</dt><dd><a href="${known.get(e.today)}.html"><code>${esc(e.today)}</code></a></dd>\n<dt>Liste</dt><dd><a href="gamle-navne.html">Gamle navne</a></dd>\n</dl>`,
+    exampleHtml(e.example),
+    compatTable(compat),
+  ];
+  return page({ title: `CSS: ${e.name}`, body: body.filter(Boolean).join('\n') });
+}
+
+function legacyListPage(entry, legacy, known) {
+  const rows = legacy.map((e) => `<tr><td><a href="gammel-${e.name}.html"><code>${esc(e.name)}</code></a></td><td><a href="${known.get(e.today)}.html"><code>${esc(e.today)}</code></a></td></tr>`);
+  const body = ['<h1>Gamle navne</h1>', paras(entry, known), `<table>\n<tr><th>Gammelt navn</th><th>Brug i dag</th></tr>\n${rows.join('\n')}\n</table>`];
+  return page({ title: 'CSS: gamle navne', body: body.join('\n') });
+}
+
 // ---------------------------------------------------------------- object structure data
 
 // A field of the object structure: one line, no field separator, Windows-1252 only.
@@ -607,6 +634,21 @@ export async function generate(out) {
   for (const f of fns) {
     node(2, f.name, 5, functionPage(f.name));
     pages.set(functionPage(f.name), functionPageHtml(f, known));
+  }
+
+  // Old names met in older stylesheets, each pointing to today's property.
+  const legacy = [...parseEntries(readText('gamle-navne.txt'), 'gamle-navne.txt').values()];
+  node(1, 'Gamle navne', 6, 'gamle-navne');
+  for (const e of legacy) {
+    if (known.has(e.name)) throw new Error(`css: ${e.name} er både egenskab og gammelt navn`);
+    e.today = /`([a-z-]+)/.exec(e.paras[0])?.[1];
+    if (!known.has(e.today)) throw new Error(`css: ${e.name} peger ikke på en kendt egenskab (${e.today})`);
+  }
+  for (const e of legacy) known.set(e.name, `gammel-${e.name}`);
+  pages.set('gamle-navne', legacyListPage(topicTexts.get('Gamle navne'), legacy, known));
+  for (const e of legacy) {
+    node(2, e.name, 8, `gammel-${e.name}`);
+    pages.set(`gammel-${e.name}`, legacyPage(e, known));
   }
 
   node(1, '@-regler', 6, 'at-regler');
@@ -787,9 +829,29 @@ function colorLists(known) {
   ].join('\n');
 }
 
+// Length units that mdn-data's unit list lacks but the compatibility data keeps under the
+// length type (the viewport sizes of mobile browsers, container units, line-height units).
+const UNIT_GROUPS = {
+  viewport_percentage_units_dynamic: ['dvh', 'dvw', 'dvi', 'dvb', 'dvmin', 'dvmax'],
+  viewport_percentage_units_small: ['svh', 'svw', 'svi', 'svb', 'svmin', 'svmax'],
+  viewport_percentage_units_large: ['lvh', 'lvw', 'lvi', 'lvb', 'lvmin', 'lvmax'],
+  container_query_length_units: ['cqw', 'cqh', 'cqi', 'cqb', 'cqmin', 'cqmax'],
+};
+function compatLengthUnits() {
+  const out = [];
+  const length = compatTree('css.types.length');
+  for (const key of Object.keys(length ?? {})) {
+    if (key === '__compat') continue;
+    const units = UNIT_GROUPS[key] ?? (/^[a-zA-Z]+$/.test(key) ? [key] : []);
+    if (!units.length) throw new Error(`css: ukendt gruppe af enheder ${key}`);
+    for (const u of units) if (!out.includes(u) && !(mdnUnits[u]?.status === 'standard')) out.push(u);
+  }
+  return out;
+}
+
 function unitList(known) {
   const texts = parseEntries(readText('enheder.txt'), 'enheder.txt');
-  const std = Object.entries(mdnUnits).filter(([, v]) => v.status === 'standard').map(([n]) => n);
+  const std = [...Object.entries(mdnUnits).filter(([, v]) => v.status === 'standard').map(([n]) => n), ...compatLengthUnits()];
   const lacking = std.filter((u) => !texts.has(u));
   const stray = [...texts.keys()].filter((u) => !std.includes(u));
   if (lacking.length || stray.length) throw new Error(`css: enheder uden tekst ${lacking} / tekst uden enhed ${stray}`);

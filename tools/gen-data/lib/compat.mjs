@@ -47,6 +47,16 @@ export function compatAt(path) {
   return node?.__compat ?? null;
 }
 
+// The data node (with its sub-features) at a plain dotted path, or null.
+export function compatTree(path) {
+  let node = bcd();
+  for (const k of path.split('.')) {
+    if (!node || !Object.hasOwn(node, k)) return null;
+    node = node[k];
+  }
+  return node;
+}
+
 // The statement that best says whether a browser ships the feature as written: without a flag,
 // a prefix or another name, and not removed; else the first one.
 function bestStatement(support) {

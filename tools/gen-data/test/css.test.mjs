@@ -167,3 +167,19 @@ test('initial values agree with the specifications', (t) => {
     assert.match(readFileSync(join(pageDir, `${name}.html`), 'utf8'), new RegExp(`<dt>Startværdi</dt><dd><code>${want}</code></dd>`), name);
   }
 });
+
+test('functions, the newer units, shipped drafts and old names have their pages', () => {
+  const read = (pg) => readFileSync(join(pageDir, `${pg}.html`), 'utf8');
+  const nodeOf = (name) => findNode(info.nodes, name)?.data;
+  for (const fn of ['calc()', 'min()', 'max()', 'clamp()', 'var()', 'linear-gradient()', 'conic-gradient()', 'rotate()', 'translate()', 'rgb()', 'oklch()', 'color-mix()', 'minmax()'])
+    assert.equal(nodeOf(fn), `fn-${fn.slice(0, -2)}`, fn);
+  assert.ok(read('transform').includes('href="fn-translate.html"'), 'transform leads to the transform functions');
+  assert.ok(read('width').includes('href="fn-calc.html"'), 'width leads to calc()');
+  const units = read('css-units');
+  for (const u of ['dvh', 'svh', 'lvh', 'cqi', 'cqw', 'lh', 'rlh', 'vi']) assert.ok(units.includes(`<code>${u}</code>`), u);
+  for (const p of ['anchor-name', 'position-area', 'animation-timeline', 'view-timeline', 'field-sizing']) assert.equal(nodeOf(p), p, p);
+  for (const [old, today] of [['grid-gap', 'gap'], ['page-break-before', 'break-before'], ['font-stretch', 'font-width'], ['clip', 'clip-path']]) {
+    assert.equal(nodeOf(old), `gammel-${old}`, old);
+    assert.ok(read(`gammel-${old}`).includes(`brug <a href="${today}.html"><code>${today}</code></a> i stedet`), `${old} -> ${today}`);
+  }
+});
