@@ -405,6 +405,43 @@ function linkList(names, known) {
   return `<ul class="liste">\n${names.map((n) => `<li><a href="${known.get(n)}.html"><code>${esc(n)}</code></a></li>`).join('\n')}\n</ul>`;
 }
 
+// Our one-line explanations of the keywords: "== *" for all properties, "== name" for one.
+export function keywordTexts() {
+  const blocks = new Map();
+  let cur = null;
+  for (const raw of readText('vaerdier.txt').split(/\r?\n/)) {
+    const line = raw.trim();
+    if (!line || line.startsWith('#')) continue;
+    if (line.startsWith('== ')) {
+      const name = line.slice(3).trim();
+      if (blocks.has(name)) throw new Error(`vaerdier.txt: ${name} står to gange`);
+      blocks.set(name, (cur = new Map()));
+      continue;
+    }
+    const m = /^([A-Za-z-]+):\s*(.+)$/.exec(line);
+    if (!m || !cur) throw new Error(`vaerdier.txt: linjen "${line}" kan ikke læses`);
+    if (cur.has(m[1])) throw new Error(`vaerdier.txt: ${m[1]} står to gange i samme blok`);
+    cur.set(m[1], m[2]);
+  }
+  return blocks;
+}
+
+// The keywords of a property's syntax with the line that explains each, where there is one.
+function keywordRows(p, kw) {
+  const wide = cssWideKeywords();
+  const own = kw.get(p.name) ?? new Map();
+  const all = kw.get('*');
+  return syntaxValues(p.syntax)
+    .words.filter((w) => !wide.includes(w))
+    .map((w) => [w, own.get(w) ?? all.get(w) ?? null]);
+}
+
+function keywordHtml(p, kw) {
+  const rows = keywordRows(p, kw).filter(([, t]) => t);
+  if (!rows.length) return '';
+  return `<h2>Værdier</h2>\n<dl class="fakta">\n${rows.map(([w, t]) => `<dt><code>${esc(w)}</code></dt><dd>${esc(t)}</dd>`).join('\n')}\n</dl>`;
+}
+
 // Which functions can stand in a property's value, by the value types of its syntax.
 function functionHint(syntax, known) {
   const { kinds, types } = syntaxValues(syntax);
@@ -443,6 +480,7 @@ function propertyPage(p, entry, group, known, partOf) {
     compatNotice(compat, `Egenskaben ${p.name}`),
     paras(entry, known),
     `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    keywordHtml(p, KEYWORDS),
     functionHint(p.syntax, known),
     exampleHtml(entry.example),
     compatTable(compat),
@@ -567,8 +605,18 @@ const TOPICS = [
   ['Boksmodellen', 'boksmodellen'],
 ];
 
+let KEYWORDS = null;
+
 export async function generate(out) {
   const props = standardProperties();
+  KEYWORDS = keywordTexts();
+  // A keyword text for a word no syntax has is a typing error.
+  const allWords = new Set(props.flatMap((p) => syntaxValues(p.syntax).words));
+  for (const [name, block] of KEYWORDS) {
+    const words = name === '*' ? allWords : new Set(props.find((p) => p.name === name) ? syntaxValues(props.find((p) => p.name === name).syntax).words : []);
+    const stray = [...block.keys()].filter((w) => !words.has(w));
+    if (stray.length) throw new Error(`vaerdier.txt: ${stray.join(' ')} findes ikke i syntaksen for ${name}`);
+  }
   const atRules = standardAtRules();
   const propTexts = readEntries('egenskaber');
   const atTexts = parseEntries(readText('at-regler.txt'), 'at-regler.txt');

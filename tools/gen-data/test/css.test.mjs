@@ -183,3 +183,17 @@ test('functions, the newer units, shipped drafts and old names have their pages'
     assert.ok(read(`gammel-${old}`).includes(`brug <a href="${today}.html"><code>${today}</code></a> i stedet`), `${old} -> ${today}`);
   }
 });
+
+test('property pages explain their keywords in Danish', () => {
+  const read = (pg) => readFileSync(join(pageDir, `${pg}.html`), 'utf8');
+  const values = (pg) => Object.fromEntries([...(/<h2>Værdier<\/h2>\r?\n<dl class="fakta">([\s\S]*?)<\/dl>/.exec(read(pg))?.[1] ?? '').matchAll(/<dt><code>([^<]+)<\/code><\/dt><dd>([^<]+)<\/dd>/g)].map((m) => [m[1], m[2]]));
+  for (const [pg, words] of [['display', ['block', 'inline', 'flex', 'grid', 'none', 'inline-block']], ['position', ['static', 'relative', 'absolute', 'fixed', 'sticky']], ['overflow', ['visible', 'hidden', 'scroll', 'auto']], ['box-sizing', ['content-box', 'border-box']], ['justify-content', ['center', 'space-between']]]) {
+    const v = values(pg);
+    for (const w of words) assert.ok(v[w]?.length > 5, `${pg}: ${w}`);
+  }
+  // The share of property pages with explained keywords, for the record.
+  const props = info.nodes.filter((n) => n.picture === 8 && !n.data.startsWith('gammel-') && n.data !== 'egne-egenskaber');
+  const withValues = props.filter((n) => Object.keys(values(n.data)).length);
+  console.log(`CSS: ${withValues.length} af ${props.length} egenskabssider forklarer deres nøgleord`);
+  assert.ok(withValues.length / props.length > 0.6);
+});
