@@ -42,7 +42,8 @@ test('support tables name the seven browsers with a Danish answer each', () => {
 
 test('nearly every code, attribute, property, rule and member page has its support table', () => {
   const kinds = [
-    ['Html5', 'koder og attributter', (h1, pg) => /^&lt;/.test(h1) && pg !== 'doctype' || pg.startsWith('attribut_')],
+    // ARIA attributes are a matter of the assistive software, which the data does not follow.
+    ['Html5', 'koder og attributter', (h1, pg) => (/^&lt;/.test(h1) && pg !== 'doctype') || (pg.startsWith('attribut_') && !pg.startsWith('attribut_aria-'))],
     ['CSS', 'egenskaber og regler', (h1) => /^@?-?[a-z][a-z0-9-]*$/.test(h1)],
     ['JavaScript', 'medlemmer', (h1, pg, html) => /<p class="note">(Egenskab|Metode|Event|Konstant|Sætning|Operator) i /.test(html)],
   ];
