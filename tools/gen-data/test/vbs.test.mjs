@@ -283,5 +283,5 @@ test('the error numbers, the URL shortcut, the remote error and the drive types 
   const logical = read('Logiske operatorer');
   assert.ok(!/bit 4 er sat/.test(logical) && logical.includes('bitten med værdien 4'));
   const wscript = checkObjectStructure(scriptDir, 'WScript');
-  for (const o of ['WshUrlShortcut', 'WshRemoteError']) assert.ok(wscript.nodes.some((n) => n.text === o), o);
+  for (const o of ['UrlShortcut', 'RemoteError']) assert.ok(wscript.nodes.some((n) => n.text === o), o);
 });
