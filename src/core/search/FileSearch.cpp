@@ -1,0 +1,562 @@
+#include "core/search/FileSearch.h"
+
+#include "core/search/DocumentFind.h"
+#include "core/shell/TextFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace Search {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("Search", text);
+}
+
+constexpr qsizetype kBinaryProbe = 64 * 1024;
+// Files up to this size are read whole; larger ones are read in blocks of whole lines.
+constexpr qsizetype kWholeLimit = 64 * 1024 * 1024;
+constexpr qsizetype kBlock = 16 * 1024 * 1024;
+
+// ---- Masks ----
+
+bool wildcardMatch(QStringView mask, QStringView name) {
+    qsizetype m = 0, n = 0, starM = -1, starN = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && mask[m] == u'*') {
+            starM = m++;
+            starN = n;
+        } else if (m < mask.size() && (mask[m] == u'?' || mask[m].toCaseFolded() == name[n].toCaseFolded())) {
+            ++m;
+            ++n;
+        } else if (starM >= 0) {
+            m = starM + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == u'*')
+        ++m;
+    return m == mask.size();
+}
+
+// ---- Listing ----
+
+bool nameLess(const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    if (c != 0)
+        return c < 0;
+    return a.toUcs4() < b.toUcs4();
+}
+
+bool listFolder(const QString& folder, const QString& mask, bool recursive, QStringList& files,
+                const std::atomic<bool>* cancel, bool top) {
+    if (cancel && cancel->load(std::memory_order_relaxed))
+        return true;
+    const QDir dir(folder);
+    if (!dir.exists() || !dir.isReadable())
+        return !top;
+    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(names.begin(), names.end(), nameLess);
+    const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
+    for (const QString& name : std::as_const(names))
+        if (maskMatches(mask, name))
+            files.append(prefix + name);
+    if (!recursive)
+        return true;
+    QStringList dirs =
+        dir.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    std::sort(dirs.begin(), dirs.end(), nameLess);
+    for (const QString& sub : std::as_const(dirs))
+        listFolder(prefix + sub, mask, true, files, cancel, false);
+    return true;
+}
+
+// ---- The byte-level pre-check ----
+
+// An ASCII find text looked for in the raw bytes of an 8-bit or UTF-8 file, where its bytes stand
+// as they are in either encoding. Case-insensitive letters compare with bit 0x20 set. Only a file
+// (or block) where this finds something is decoded and searched exactly, so it must never miss.
+struct AsciiNeedle {
+    QByteArray bytes; // letters lower case when case is ignored
+    QByteArray orMask;
+    bool usable = false;
+    // Non-ASCII characters whose case folding is an ASCII letter: with these the exact search
+    // could hit where the bytes show nothing.
+    bool foldsFromNonAscii = false;
+};
+
+AsciiNeedle makeAsciiNeedle(const TextMatcher& matcher) {
+    AsciiNeedle n;
+    const QString& s = matcher.needle();
+    const bool ci = !matcher.options().matchCase;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u == u'\r' || u == u'\n')
+            return n;
+        const bool letter = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        n.bytes.append(char(ci && letter ? (u | 0x20) : u));
+        n.orMask.append(char(ci && letter ? 0x20 : 0));
+        if (ci && (u == 's' || u == 'S' || u == 'k' || u == 'K'))
+            n.foldsFromNonAscii = true; // U+017F and U+212A
+    }
+    n.usable = !n.bytes.isEmpty();
+    return n;
+}
+
+inline bool matchesAt(const unsigned char* q, const AsciiNeedle& n) {
+    const auto* b = reinterpret_cast<const unsigned char*>(n.bytes.constData());
+    const auto* o = reinterpret_cast<const unsigned char*>(n.orMask.constData());
+    for (qsizetype k = 0; k < n.bytes.size(); ++k)
+        if ((q[k] | o[k]) != b[k])
+            return false;
+    return true;
+}
+
+// First candidate position at or after from, -1 when none. Compares the first and last byte of
+// sixteen positions at once and checks the rest only where both agree.
+qsizetype findAscii(const char* data, qsizetype size, const AsciiNeedle& n, qsizetype from = 0) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    const qsizetype m = n.bytes.size();
+    qsizetype i = from;
+#ifdef __SSE2__
+    const __m128i first = _mm_set1_epi8(n.bytes[0]);
+    const __m128i last = _mm_set1_epi8(n.bytes[m - 1]);
+    const __m128i firstOr = _mm_set1_epi8(n.orMask[0]);
+    const __m128i lastOr = _mm_set1_epi8(n.orMask[m - 1]);
+    for (; i + m - 1 + 16 <= size; i += 16) {
+        const __m128i a = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i)), firstOr);
+        const __m128i b =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + m - 1)), lastOr);
+        unsigned mask =
+            unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(a, first), _mm_cmpeq_epi8(b, last))));
+        while (mask) {
+            const int bit = __builtin_ctz(mask);
+            if (matchesAt(p + i + bit, n))
+                return i + bit;
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; i + m <= size; ++i)
+        if (matchesAt(p + i, n))
+            return i;
+    return -1;
+}
+
+bool mayContain(const char* data, qsizetype size, const AsciiNeedle& n) {
+    if (findAscii(data, size, n) >= 0)
+        return true;
+    return n.foldsFromNonAscii &&
+           (memmem(data, size_t(size), "\xC5\xBF", 2) || memmem(data, size_t(size), "\xE2\x84\xAA", 3));
+}
+
+// ---- Reading ----
+
+using TextFile::Encoding;
+
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+QString unreadable(const QString& path) {
+    return tr("Filen \"%1\" kan ikke læses.").arg(path);
+}
+
+// Reads up to want more bytes onto buf; false on a read error.
+bool readMore(int fd, QByteArray& buf, qsizetype want) {
+    const qsizetype start = buf.size();
+    buf.resize(start + want);
+    qsizetype got = 0;
+    while (got < want) {
+        const ssize_t r = ::read(fd, buf.data() + start + got, size_t(want - got));
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            buf.resize(start + got);
+            return false;
+        }
+        if (r == 0)
+            break;
+        got += r;
+    }
+    buf.resize(start + got);
+    return true;
+}
+
+Encoding bomEncoding(const QByteArray& head, qsizetype& bomLength) {
+    bomLength = 0;
+    if (head.startsWith("\xEF\xBB\xBF")) {
+        bomLength = 3;
+        return Encoding::Utf8Bom;
+    }
+    if (head.startsWith("\xFF\xFE") || head.startsWith("\xFE\xFF")) {
+        bomLength = 2;
+        return head.startsWith("\xFF\xFE") ? Encoding::Utf16LE : Encoding::Utf16BE;
+    }
+    return Encoding::Windows1252; // no mark: 1252 or UTF-8, decided by the whole file
+}
+
+bool isUtf16(Encoding e) {
+    return e == Encoding::Utf16LE || e == Encoding::Utf16BE;
+}
+
+bool looksBinary(const QByteArray& head) {
+    return memchr(head.constData(), 0, size_t(qMin(head.size(), kBinaryProbe))) != nullptr;
+}
+
+// Decodes a part of a file (whole lines) in the encoding found for the whole file, through the
+// program's codec: a mark or a byte that no UTF-8 holds fixes what its detection takes.
+QString decodeAs(const QByteArray& bytes, Encoding e) {
+    switch (e) {
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+        return TextFile::decode(QByteArray("\xEF\xBB\xBF") + bytes).text;
+    case Encoding::Utf16LE:
+        return TextFile::decode(QByteArray("\xFF\xFE") + bytes).text;
+    case Encoding::Utf16BE:
+        return TextFile::decode(QByteArray("\xFE\xFF") + bytes).text;
+    case Encoding::Windows1252:
+        break;
+    }
+    const QString t = TextFile::decode(QByteArray("a") + bytes + QByteArray("\xFF")).text;
+    return t.mid(1, bytes.size());
+}
+
+// The text as the editor holds it: every line end (CR LF, LF, CR) one '\n'.
+void normalizeLineEnds(QString& text) {
+    if (!text.contains(u'\r'))
+        return;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+}
+
+// ---- Replacing in the file's own bytes ----
+
+QByteArray encodePlain(const QString& text, Encoding e) {
+    switch (e) {
+    case Encoding::Utf8:
+    case Encoding::Utf8Bom:
+        return text.toUtf8();
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
+        return TextFile::encode(text, e).sliced(2); // without its byte-order mark
+    case Encoding::Windows1252:
+        break;
+    }
+    return TextFile::encode(text, Encoding::Windows1252);
+}
+
+// Splices the replacement into bytes at each hit (offsets in the decoded text with line ends made
+// one '\n'), leaving every other byte as it was. Empty when a hit cannot be placed.
+QByteArray splice(const QByteArray& bytes, qsizetype bomLength, const QString& decoded, Encoding e,
+                  const QList<qsizetype>& hits, qsizetype hitLength, const QByteArray& replacement) {
+    const int unit = isUtf16(e) ? 2 : 1;
+    auto charBytes = [&](char16_t u) -> qsizetype {
+        if (e == Encoding::Windows1252)
+            return 1;
+        if (unit == 2)
+            return 2;
+        if (u < 0x80)
+            return 1;
+        if (u < 0x800)
+            return 2;
+        if (QChar::isSurrogate(u))
+            return 2; // a pair is four bytes
+        return 3;
+    };
+    QByteArray out;
+    out.reserve(bytes.size() + hits.size() * (replacement.size() + 4));
+    out.append(bytes.constData(), bomLength);
+    qsizetype t = 0, c = 0, b = bomLength, copied = bomLength;
+    // Moves t (decoded), c (line ends made one) and b (bytes) forward to c == target.
+    auto advanceTo = [&](qsizetype target) {
+        while (c < target && t < decoded.size()) {
+            if (decoded[t] == u'\r' && t + 1 < decoded.size() && decoded[t + 1] == u'\n') {
+                t += 2;
+                b += 2 * unit;
+            } else {
+                b += charBytes(decoded[t].unicode());
+                ++t;
+            }
+            ++c;
+        }
+        return c == target;
+    };
+    for (qsizetype hit : hits) {
+        if (!advanceTo(hit))
+            return {};
+        const qsizetype start = b;
+        if (!advanceTo(hit + hitLength) || b > bytes.size())
+            return {};
+        out.append(bytes.constData() + copied, start - copied);
+        out.append(replacement);
+        copied = b;
+    }
+    out.append(bytes.constData() + copied, bytes.size() - copied);
+    return out;
+}
+
+FileOutcome replaceInFile(const QString& path, const QByteArray& bytes, const TextMatcher& matcher,
+                          const QString& replacement, FindRows& rows) {
+    FileOutcome result;
+    const TextFile::Decoded d = TextFile::decode(bytes);
+    qsizetype bomLength = 0;
+    bomEncoding(bytes, bomLength);
+    if (d.encoding == Encoding::Windows1252 && !TextFile::canEncode1252(replacement)) {
+        result.status = FileOutcome::NotReplaced;
+        result.message = tr("\"%1\" kan ikke skrives i filen \"%2\" (Windows-1252); filen er ikke ændret.")
+                             .arg(replacement, path);
+        return result;
+    }
+    QString text = d.text;
+    normalizeLineEnds(text);
+    QList<qsizetype> hits;
+    qsizetype shift = 0;
+    const qsizetype grow = replacement.size() - matcher.needle().size();
+    FindRows found;
+    walkHits(text, matcher, &replacement, path, {}, found, [&](qsizetype at) {
+        hits.append(at - shift);
+        shift += grow;
+    });
+    if (hits.isEmpty())
+        return result;
+    // UTF-8 that does not decode cleanly cannot be mapped back to its bytes with certainty.
+    const bool mappable = d.encoding != Encoding::Utf8Bom || d.text.toUtf8() == bytes.sliced(bomLength);
+    const QByteArray out = mappable ? splice(bytes, bomLength, d.text, d.encoding, hits,
+                                             matcher.needle().size(), encodePlain(replacement, d.encoding))
+                                    : QByteArray();
+    if (out.isEmpty() && !bytes.isEmpty()) {
+        result.status = FileOutcome::NotReplaced;
+        result.message = tr("Filen \"%1\" indeholder tegn der ikke kan læses; den er ikke ændret.").arg(path);
+        return result;
+    }
+    QString error;
+    if (!TextFile::write(path, out, &error)) {
+        result.status = FileOutcome::WriteFailed;
+        result.message = error.isEmpty() ? tr("Filen \"%1\" kan ikke gemmes.").arg(path) : error;
+        return result;
+    }
+    result.changed = true;
+    rows.append(found);
+    return result;
+}
+
+// ---- Searching a large file in blocks of whole lines ----
+
+// Appends the next block of whole lines to buf (a line longer than a block makes it longer).
+// False at the end of the file; error set on a read error.
+bool nextBlock(int fd, QByteArray& carry, QByteArray& block, int unit, bool& error) {
+    block = carry;
+    carry.clear();
+    while (true) {
+        const qsizetype before = block.size();
+        if (!readMore(fd, block, kBlock)) {
+            error = true;
+            return false;
+        }
+        const bool eof = block.size() - before < kBlock;
+        // Cut after the last LF unit (unit aligned).
+        qsizetype cut = -1;
+        for (qsizetype i = (block.size() / unit - 1) * unit; i >= 0 && i + unit > before; i -= unit) {
+            const bool lf = unit == 1 ? block[i] == '\n'
+                                      : ((block[i] == '\n' && block[i + 1] == 0) ||
+                                         (block[i] == 0 && block[i + 1] == '\n'));
+            if (lf) {
+                cut = i + unit;
+                break;
+            }
+        }
+        if (eof) {
+            return !block.isEmpty();
+        }
+        if (cut > 0) {
+            carry = block.sliced(cut);
+            block.truncate(cut);
+            return true;
+        }
+    }
+}
+
+FileOutcome searchLarge(int fd, const QString& path, QByteArray head, const TextMatcher& matcher,
+                        const AsciiNeedle& needle, FindRows& rows, const std::atomic<bool>* cancel) {
+    FileOutcome result;
+    qsizetype bomLength = 0;
+    const Encoding bom = bomEncoding(head, bomLength);
+    const bool marked = bomLength > 0;
+    if (!marked && looksBinary(head)) {
+        result.status = FileOutcome::Skipped;
+        return result;
+    }
+    const int unit = isUtf16(bom) ? 2 : 1;
+    const bool precheck = needle.usable && !isUtf16(bom);
+    // First pass: is there anything to find, and is the file UTF-8 or Windows-1252?
+    bool candidate = !precheck, invalidUtf8 = false, nonAscii = false, error = false;
+    auto cancelled = [&] {
+        return cancel && cancel->load(std::memory_order_relaxed);
+    };
+    QByteArray carry = head.sliced(bomLength), block;
+    while (!(candidate && (marked || invalidUtf8)) && nextBlock(fd, carry, block, unit, error)) {
+        if (cancelled()) {
+            result.status = FileOutcome::Cancelled;
+            return result;
+        }
+        if (!candidate)
+            candidate = mayContain(block.constData(), block.size(), needle);
+        if (!marked && !invalidUtf8) {
+            Encoding e;
+            const QByteArray utf8 = TextFile::decodeToUtf8(block, e);
+            if (e == Encoding::Utf8)
+                nonAscii = true;
+            else if (utf8.size() != block.size())
+                invalidUtf8 = true;
+        }
+    }
+    if (error) {
+        result.status = FileOutcome::Unreadable;
+        result.message = unreadable(path);
+        return result;
+    }
+    if (!candidate)
+        return result;
+    const Encoding enc = marked ? bom : (nonAscii && !invalidUtf8 ? Encoding::Utf8 : Encoding::Windows1252);
+    // Second pass: decode only the blocks where something may be found; count the others.
+    if (::lseek(fd, bomLength, SEEK_SET) < 0) {
+        result.status = FileOutcome::Unreadable;
+        result.message = unreadable(path);
+        return result;
+    }
+    carry.clear();
+    TextBase base;
+    while (nextBlock(fd, carry, block, unit, error)) {
+        if (cancelled()) {
+            result.status = FileOutcome::Cancelled;
+            return result;
+        }
+        const bool decode = !precheck || mayContain(block.constData(), block.size(), needle) ||
+                            enc == Encoding::Utf8Bom || isUtf16(enc);
+        if (decode) {
+            QString text = decodeAs(block, enc);
+            normalizeLineEnds(text);
+            walkHits(text, matcher, nullptr, path, base, rows);
+            base.position += text.size();
+            base.line += text.count(u'\n');
+            continue;
+        }
+        // Count characters and line ends without decoding (1252 or valid UTF-8).
+        const auto* p = reinterpret_cast<const unsigned char*>(block.constData());
+        const qsizetype n = block.size();
+        qsizetype chars = 0, lines = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const unsigned char ch = p[i];
+            if (ch == '\n') {
+                ++lines;
+                ++chars;
+            } else if (ch == '\r') {
+                if (i + 1 < n && p[i + 1] == '\n')
+                    continue; // counted with its LF
+                ++lines;
+                ++chars;
+            } else if (enc == Encoding::Windows1252 || (ch & 0xC0) != 0x80) {
+                chars += (enc == Encoding::Utf8 && ch >= 0xF0) ? 2 : 1;
+            }
+        }
+        base.position += chars;
+        base.line += lines;
+    }
+    if (error) {
+        result.status = FileOutcome::Unreadable;
+        result.message = unreadable(path);
+    }
+    return result;
+}
+
+} // namespace
+
+bool maskMatches(const QString& mask, const QString& fileName) {
+    const QStringList masks = mask.split(u';', Qt::SkipEmptyParts);
+    for (QString m : masks) {
+        m = m.trimmed();
+        if (m.contains(u'/'))
+            continue;
+        if (m == QLatin1String("*.*") || m == QLatin1String("*"))
+            return true;
+        if (wildcardMatch(m, fileName))
+            return true;
+    }
+    return false;
+}
+
+bool folderFiles(const QString& folder, const QString& mask, bool recursive, QStringList& files,
+                 const std::atomic<bool>* cancel) {
+    return listFolder(folder, mask, recursive, files, cancel, true);
+}
+
+FileOutcome searchFile(const QString& path, const TextMatcher& matcher, const QString* replacement,
+                       FindRows& rows, const std::atomic<bool>* cancel) {
+    FileOutcome result;
+    if (matcher.isEmpty())
+        return result;
+    Fd f;
+    // Non-blocking, so that a FIFO put in the file's place cannot hang the search.
+    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {
+        result.status = FileOutcome::Unreadable;
+        result.message = unreadable(path);
+        return result;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        result.status = FileOutcome::Skipped;
+        return result;
+    }
+    const AsciiNeedle needle = makeAsciiNeedle(matcher);
+    const qsizetype size = qsizetype(st.st_size);
+    QByteArray bytes;
+    if (size > kWholeLimit && !replacement) {
+        if (!readMore(f.fd, bytes, kBinaryProbe)) {
+            result.status = FileOutcome::Unreadable;
+            result.message = unreadable(path);
+            return result;
+        }
+        return searchLarge(f.fd, path, bytes, matcher, needle, rows, cancel);
+    }
+    if (!readMore(f.fd, bytes, size)) {
+        result.status = FileOutcome::Unreadable;
+        result.message = unreadable(path);
+        return result;
+    }
+    qsizetype bomLength = 0;
+    const Encoding bom = bomEncoding(bytes, bomLength);
+    if (bomLength == 0 && looksBinary(bytes)) {
+        result.status = FileOutcome::Skipped;
+        return result;
+    }
+    if (needle.usable && !isUtf16(bom) && !mayContain(bytes.constData(), bytes.size(), needle))
+        return result;
+    if (replacement)
+        return replaceInFile(path, bytes, matcher, *replacement, rows);
+    QString text = TextFile::decode(bytes).text;
+    normalizeLineEnds(text);
+    walkHits(text, matcher, nullptr, path, {}, rows);
+    return result;
+}
+
+} // namespace Search
