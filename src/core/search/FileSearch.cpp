@@ -27,8 +27,8 @@ QString tr(const char* text) {
 
 constexpr qsizetype kBinaryProbe = 64 * 1024;
 // Files up to this size are read whole; larger ones are read in blocks of whole lines.
-constexpr qsizetype kWholeLimit = 64 * 1024 * 1024;
-constexpr qsizetype kBlock = 16 * 1024 * 1024;
+constexpr qsizetype kWholeLimit = 16 * 1024 * 1024;
+constexpr qsizetype kBlock = 4 * 1024 * 1024;
 
 // ---- Masks ----
 
