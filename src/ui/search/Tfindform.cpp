@@ -130,6 +130,9 @@ void Tfindform::buildWindow(CommandTable& commands) {
     Check1 = new QCheckBox(tr("Kun hele ord"), this);
     Check2 = new QCheckBox(tr("Forskel på store og små bogstaver"), this);
     undermappeCheck = new QCheckBox(tr("Medtag undermapper"), this);
+    Check1->setObjectName(QStringLiteral("Check1"));
+    Check2->setObjectName(QStringLiteral("Check2"));
+    undermappeCheck->setObjectName(QStringLiteral("undermappeCheck"));
     auto* checks = new QHBoxLayout;
     checks->addWidget(Check1);
     checks->addWidget(Check2);
@@ -139,6 +142,8 @@ void Tfindform::buildWindow(CommandTable& commands) {
 
     filterBoks = new QComboBox(this);
     filtyperCheck = new QCheckBox(this);
+    filterBoks->setObjectName(QStringLiteral("filterBoks"));
+    filtyperCheck->setObjectName(QStringLiteral("filtyperCheck"));
     filtyperCheck->setToolTip(tr("Søg i alle filtyper: *.*"));
     filtyperCheck->setStatusTip(filtyperCheck->toolTip());
     auto* filterRow = new QHBoxLayout;
@@ -200,6 +205,7 @@ void Tfindform::buildWindow(CommandTable& commands) {
     });
 
     countdis = new QLabel(QStringLiteral("0"), this);
+    countdis->setObjectName(QStringLiteral("countdis"));
     auto* bottom = new QHBoxLayout;
     for (QAction* a : {show, all, remove, clear})
         bottom->addWidget(button(a));
