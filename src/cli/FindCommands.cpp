@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QTextStream>
 
 namespace {
@@ -21,6 +22,51 @@ int usageError(QTextStream& err, const QString& message) {
     err << message << "\n" << tr("Brug: dererez-cli %1").arg(QString::fromUtf8(findUsage)) << "\n";
     return 2;
 }
+
+// Writes the rows as UTF-8 straight to the stream's device. The rows of one line share its text,
+// and a long line with many hits would otherwise be converted again for every row.
+class RowWriter {
+public:
+    explicit RowWriter(QTextStream& out) : m_out(out) { m_out.flush(); }
+    ~RowWriter() { flush(); }
+
+    void write(const Search::FindRow& r) {
+        if (r.document != m_document) {
+            m_document = r.document;
+            m_documentUtf8 = r.document.toUtf8();
+        }
+        if (r.text.constData() != m_text.constData() || r.text.size() != m_text.size()) {
+            m_text = r.text;
+            m_textUtf8 = r.text.toUtf8();
+        }
+        m_buffer += m_documentUtf8;
+        m_buffer += ':';
+        m_buffer += QByteArray::number(r.line);
+        m_buffer += ':';
+        m_buffer += QByteArray::number(r.column);
+        m_buffer += ':';
+        m_buffer += QByteArray::number(r.position);
+        m_buffer += ':';
+        m_buffer += m_textUtf8;
+        m_buffer += '\n';
+        if (m_buffer.size() >= 1 << 20)
+            flush();
+    }
+    void flush() {
+        if (m_buffer.isEmpty())
+            return;
+        if (QIODevice* d = m_out.device())
+            d->write(m_buffer);
+        else
+            m_out << QString::fromUtf8(m_buffer);
+        m_buffer.clear();
+    }
+
+private:
+    QTextStream& m_out;
+    QString m_document, m_text;
+    QByteArray m_documentUtf8, m_textUtf8, m_buffer;
+};
 
 int runFindCommand(const QStringList& args, QTextStream& out, QTextStream& err) {
     Search::Options options;
@@ -64,6 +110,7 @@ int runFindCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     }
 
     const Search::TextMatcher matcher(text, options);
+    RowWriter writer(out);
     int rows = 0;
     for (const QString& folder : std::as_const(folders)) {
         QStringList files;
@@ -75,15 +122,17 @@ int runFindCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
             Search::FindRows found;
             const Search::FileOutcome o =
                 Search::searchFile(file, matcher, replace ? &replacement : nullptr, found);
-            if (!o.message.isEmpty())
+            if (!o.message.isEmpty()) {
+                writer.flush(); // messages keep their place among the rows
                 err << o.message << "\n";
+                err.flush();
+            }
             for (const Search::FindRow& r : std::as_const(found))
-                out << r.document << ':' << r.line << ':' << r.column << ':' << r.position << ':' << r.text
-                    << '\n';
+                writer.write(r);
             rows += int(found.size());
         }
-        out.flush();
     }
+    writer.flush();
     return rows > 0 ? 0 : 1;
 }
 

@@ -85,6 +85,8 @@ bool listFolder(const QString& folder, const QString& mask, bool recursive, QStr
     return true;
 }
 
+using TextFile::Encoding;
+
 // ---- The byte-level pre-check ----
 
 // An ASCII find text looked for in the raw bytes of an 8-bit or UTF-8 file, where its bytes stand
@@ -164,9 +166,107 @@ bool mayContain(const char* data, qsizetype size, const AsciiNeedle& n) {
            (memmem(data, size_t(size), "\xC5\xBF", 2) || memmem(data, size_t(size), "\xE2\x84\xAA", 3));
 }
 
-// ---- Reading ----
+QString decodeAs(const QByteArray& bytes, TextFile::Encoding e);
 
-using TextFile::Encoding;
+bool foldRisk(const char* data, qsizetype size, const AsciiNeedle& n) {
+    return n.foldsFromNonAscii &&
+           (memmem(data, size_t(size), "\xC5\xBF", 2) || memmem(data, size_t(size), "\xE2\x84\xAA", 3));
+}
+
+// ---- The codec's choice between UTF-8 and Windows-1252, without decoding ----
+
+enum class Utf8State { Ascii, Valid, Invalid };
+
+// The same rule as the codec's detection (strict UTF-8: no overlong forms, no surrogates, nothing
+// above U+10FFFF), skipping ASCII sixteen bytes at a time.
+Utf8State utf8State(const char* data, qsizetype n) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    bool nonAscii = false;
+    qsizetype i = 0;
+    while (i < n) {
+#ifdef __SSE2__
+        while (i + 16 <= n &&
+               _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))) == 0)
+            i += 16;
+        if (i >= n)
+            break;
+#endif
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        nonAscii = true;
+        int extra = 0;
+        unsigned cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            extra = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            extra = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            extra = 3;
+            cp = c & 0x07;
+        } else {
+            return Utf8State::Invalid;
+        }
+        if (i + extra >= n)
+            return Utf8State::Invalid;
+        for (int k = 1; k <= extra; ++k) {
+            const unsigned char cc = p[i + k];
+            if ((cc & 0xC0) != 0x80)
+                return Utf8State::Invalid;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+            (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return Utf8State::Invalid;
+        i += extra + 1;
+    }
+    return nonAscii ? Utf8State::Valid : Utf8State::Ascii;
+}
+
+// ---- Decoding only the lines with hits ----
+
+// Searches 8-bit or valid UTF-8 text (after any byte-order mark) by decoding only the lines where
+// the byte-level check finds something; the lines between are counted, not decoded.
+void sparseSearch(const char* data, qsizetype n, bool utf8, const AsciiNeedle& needle,
+                  const TextMatcher& matcher, const QString& path, FindRows& rows) {
+    const auto* p = reinterpret_cast<const unsigned char*>(data);
+    TextBase base;         // at counted, always a line start
+    qsizetype counted = 0; // bytes counted into base
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype hit = findAscii(data, n, needle, from);
+        if (hit < 0)
+            break;
+        qsizetype lineStart = hit;
+        while (lineStart > counted && p[lineStart - 1] != '\n' && p[lineStart - 1] != '\r')
+            --lineStart;
+        qsizetype lineEnd = hit;
+        while (lineEnd < n && p[lineEnd] != '\n' && p[lineEnd] != '\r')
+            ++lineEnd;
+        for (qsizetype i = counted; i < lineStart; ++i) {
+            const unsigned char c = p[i];
+            if (c == '\r' && p[i + 1] == '\n')
+                continue; // counted with its LF (the range ends at a line start, so i + 1 is in it)
+            if (c == '\n' || c == '\r')
+                ++base.line;
+            if (!utf8)
+                ++base.position;
+            else if ((c & 0xC0) != 0x80)
+                base.position += c >= 0xF0 ? 2 : 1;
+        }
+        counted = lineStart;
+        const QByteArray raw = QByteArray::fromRawData(data + lineStart, lineEnd - lineStart);
+        QString line = utf8 ? QString::fromUtf8(raw) : decodeAs(raw, Encoding::Windows1252);
+        walkHits(line, matcher, nullptr, path, base, rows);
+        from = lineEnd;
+    }
+}
+
+// ---- Reading ----
 
 struct Fd {
     int fd = -1;
@@ -529,7 +629,13 @@ FileOutcome searchFile(const QString& path, const TextMatcher& matcher, const QS
     }
     const AsciiNeedle needle = makeAsciiNeedle(matcher);
     const qsizetype size = qsizetype(st.st_size);
-    QByteArray bytes;
+    // One buffer per thread: a fresh allocation per file would map and fault in new pages for
+    // every larger file.
+    thread_local QByteArray buffer;
+    QByteArray& bytes = buffer;
+    bytes.resize(0);
+    if (bytes.capacity() > 4 * kWholeLimit)
+        bytes.squeeze();
     if (size > kWholeLimit && !replacement) {
         if (!readMore(f.fd, bytes, kBinaryProbe)) {
             result.status = FileOutcome::Unreadable;
@@ -549,8 +655,20 @@ FileOutcome searchFile(const QString& path, const TextMatcher& matcher, const QS
         result.status = FileOutcome::Skipped;
         return result;
     }
-    if (needle.usable && !isUtf16(bom) && !mayContain(bytes.constData(), bytes.size(), needle))
-        return result;
+    if (needle.usable && !isUtf16(bom)) {
+        const char* body = bytes.constData() + bomLength;
+        const qsizetype bodySize = bytes.size() - bomLength;
+        if (!mayContain(body, bodySize, needle))
+            return result;
+        if (!replacement && !foldRisk(body, bodySize, needle)) {
+            const Utf8State state = utf8State(body, bodySize);
+            if (bom != Encoding::Utf8Bom || state != Utf8State::Invalid) {
+                const bool utf8 = bom == Encoding::Utf8Bom || state == Utf8State::Valid;
+                sparseSearch(body, bodySize, utf8, needle, matcher, path, rows);
+                return result;
+            }
+        }
+    }
     if (replacement)
         return replaceInFile(path, bytes, matcher, *replacement, rows);
     QString text = TextFile::decode(bytes).text;

@@ -381,13 +381,22 @@ void TestFind::preCheckAgreesWithPlainSearch() {
                              "x"};
     const QStringList needles{"deprecated", "s", "K", "ø", "de", "ated s", "x\nd", "\r"};
     QRandomGenerator rng(4711);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         QString text;
         const int n = rng.bounded(1, 40);
         for (int i = 0; i < n; ++i)
             text += pieces.at(rng.bounded(int(pieces.size())));
         const auto enc = static_cast<TextFile::Encoding>(rng.bounded(5));
         QByteArray bytes = TextFile::encode(text, enc);
+        // Now and then bytes that no UTF-8 holds, or only just: a lone lead byte, a surrogate,
+        // an overlong form, a four-byte character.
+        static const QByteArray odd[] = {"\xC3", "\xED\xA0\x80", "\xC0\xAF", "\xF0\x9F\x98\x80",
+                                         "\x81", "\xE2\x84"};
+        if (rng.bounded(3) == 0 && enc != TextFile::Encoding::Utf16LE && enc != TextFile::Encoding::Utf16BE) {
+            const qsizetype at = enc == TextFile::Encoding::Utf8Bom ? 3 + rng.bounded(int(bytes.size()) - 2)
+                                                                    : rng.bounded(int(bytes.size()) + 1);
+            bytes.insert(at, odd[rng.bounded(6)]);
+        }
         const QString path = write(QStringLiteral("random.txt"), bytes);
         QString plain = TextFile::decode(bytes).text;
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
