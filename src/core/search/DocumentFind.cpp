@@ -37,7 +37,8 @@ void walkHits(QString& text, const TextMatcher& matcher, const QString* replacem
             lineEnd = text.indexOf(u'\n', at);
             if (lineEnd < 0)
                 lineEnd = text.size();
-            lineText = text.mid(lineStart, lineEnd - lineStart);
+            lineText = (lineStart == 0 && lineEnd == text.size()) ? text // one line: shared
+                                                                  : text.mid(lineStart, lineEnd - lineStart);
         }
         rows.append({name, base.position + at, lineNo + 1, at - lineStart + 1, lineText});
         from = at + step;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,23 +63,49 @@ bool nameLess(const QString& a, const QString& b) {
     return a.toUcs4() < b.toUcs4();
 }
 
+// Reads the names of one folder: its regular files (also through links) and, when wanted, its
+// real sub-folders (links to folders are not followed). The entry types come with the listing, so
+// only links and file systems that leave the type out cost a stat.
+bool readFolder(const QString& folder, QStringList& fileNames, QStringList* folderNames) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return false;
+    const int fd = ::dirfd(dir);
+    while (const dirent* e = ::readdir(dir)) {
+        const char* name = e->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        unsigned char type = e->d_type;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            struct stat st;
+            if (type == DT_UNKNOWN && ::fstatat(fd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(st.st_mode)) {
+                type = DT_DIR;
+            } else {
+                type = (::fstatat(fd, name, &st, 0) == 0 && S_ISREG(st.st_mode)) ? DT_REG : DT_UNKNOWN;
+            }
+        }
+        if (type == DT_REG)
+            fileNames.append(QFile::decodeName(name));
+        else if (type == DT_DIR && folderNames)
+            folderNames->append(QFile::decodeName(name));
+    }
+    ::closedir(dir);
+    return true;
+}
+
 bool listFolder(const QString& folder, const QString& mask, bool recursive, QStringList& files,
                 const std::atomic<bool>* cancel, bool top) {
     if (cancel && cancel->load(std::memory_order_relaxed))
         return true;
-    const QDir dir(folder);
-    if (!dir.exists() || !dir.isReadable())
+    QStringList names, dirs;
+    if (!readFolder(folder, names, recursive ? &dirs : nullptr))
         return !top;
-    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(names.begin(), names.end(), nameLess);
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
     for (const QString& name : std::as_const(names))
         if (maskMatches(mask, name))
             files.append(prefix + name);
-    if (!recursive)
-        return true;
-    QStringList dirs =
-        dir.entryList(QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     std::sort(dirs.begin(), dirs.end(), nameLess);
     for (const QString& sub : std::as_const(dirs))
         listFolder(prefix + sub, mask, true, files, cancel, false);
