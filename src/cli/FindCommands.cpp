@@ -47,6 +47,13 @@ public:
         m_buffer += ':';
         m_buffer += QByteArray::number(r.position);
         m_buffer += ':';
+        if (m_textUtf8.size() > (1 << 16) && m_out.device()) {
+            // A long line goes out as it is, not copied into the buffer first.
+            flush();
+            m_out.device()->write(m_textUtf8);
+            m_buffer += '\n';
+            return;
+        }
         m_buffer += m_textUtf8;
         m_buffer += '\n';
         if (m_buffer.size() >= 1 << 20)

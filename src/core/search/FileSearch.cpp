@@ -274,7 +274,32 @@ void sparseSearch(const char* data, qsizetype n, bool utf8, const AsciiNeedle& n
         qsizetype lineEnd = hit;
         while (lineEnd < n && p[lineEnd] != '\n' && p[lineEnd] != '\r')
             ++lineEnd;
-        for (qsizetype i = counted; i < lineStart; ++i) {
+        qsizetype i = counted;
+#ifdef __SSE2__
+        // Sixteen bytes at a time: line ends (CR LF once), and for UTF-8 the characters as the
+        // editor counts them (continuation bytes none, four-byte characters two).
+        const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+        const __m128i top2 = _mm_set1_epi8(char(0xC0)), cont = _mm_set1_epi8(char(0x80));
+        const __m128i four = _mm_set1_epi8(char(0xF0));
+        for (; i + 16 <= lineStart; i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+            const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, lf)));
+            const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, cr)));
+            const unsigned lfNext = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(next, lf)));
+            const int pairs = __builtin_popcount(crs & lfNext);
+            base.line += __builtin_popcount(lfs) + __builtin_popcount(crs & ~lfNext);
+            qsizetype chars = 16 - pairs;
+            if (utf8) {
+                const unsigned conts =
+                    unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(v, top2), cont)));
+                const unsigned fours = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(v, four), v)));
+                chars += __builtin_popcount(fours) - __builtin_popcount(conts);
+            }
+            base.position += chars;
+        }
+#endif
+        for (; i < lineStart; ++i) {
             const unsigned char c = p[i];
             if (c == '\r' && p[i + 1] == '\n')
                 continue; // counted with its LF (the range ends at a line start, so i + 1 is in it)

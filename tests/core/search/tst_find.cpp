@@ -383,7 +383,7 @@ void TestFind::preCheckAgreesWithPlainSearch() {
     QRandomGenerator rng(4711);
     for (int round = 0; round < 600; ++round) {
         QString text;
-        const int n = rng.bounded(1, 40);
+        const int n = rng.bounded(1, 120);
         for (int i = 0; i < n; ++i)
             text += pieces.at(rng.bounded(int(pieces.size())));
         const auto enc = static_cast<TextFile::Encoding>(rng.bounded(5));
