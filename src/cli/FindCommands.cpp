@@ -9,6 +9,8 @@
 #include <QIODevice>
 #include <QTextStream>
 
+#include <malloc.h>
+
 namespace {
 
 QString tr(const char* text) {
@@ -116,6 +118,10 @@ int runFindCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
         folders.append(QDir(f).absolutePath());
     }
 
+    // Long lines make large short-lived strings; keeping freed memory in the process spares the
+    // kernel mapping and clearing fresh pages for each of them.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     const Search::TextMatcher matcher(text, options);
     RowWriter writer(out);
     int rows = 0;
