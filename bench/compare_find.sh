@@ -112,7 +112,7 @@ trio "Case ignored:" "" "ni" "-i"
 
 # Instructions of one search of the largest folder of the tree (its own files only).
 if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; then
-  folder=$(find "$TREE" -type f -printf '%h\n' | sort | uniq -c | sort -rn | awk 'NR == 1 { print $2 }')
+  folder=$(find "$TREE" -type f -printf '%h\n' | sort | uniq -c | sort -rn | awk 'NR == 1 { f = $2 } END { print f }')
   out=$(mktemp)
   valgrind --tool=callgrind --callgrind-out-file="$out" "$CLI" find "$WORD" "$folder" >/dev/null 2>&1 || true
   total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
