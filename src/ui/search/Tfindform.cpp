@@ -88,9 +88,9 @@ void Tfindform::buildWindow(CommandTable& commands) {
     };
     auto button = [this](QAction* a, const QString& text = {}) {
         auto* b = new QToolButton(this);
+        // The button shows the action's icon text, which may differ from the menu caption.
+        a->setIconText(text.isEmpty() ? a->text() : text);
         b->setDefaultAction(a);
-        if (!text.isEmpty())
-            b->setText(text);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
         return b;
     };
