@@ -5,6 +5,7 @@
 #include "ui/common/CommandTable.h"
 #include "ui/search/FindHost.h"
 #include "ui/search/Tfindform.h"
+#include "ui/structures/PageSearch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,6 +100,7 @@ private slots:
     void folderSearch();
     void folderButtonAndHelp();
     void settings();
+    void pageSearchSharesTheWordRule();
 
 private:
     QStringList rows() const;
@@ -367,6 +369,14 @@ void TestFindBox::settings() {
     auto* filter = other.findChild<QComboBox*>(QStringLiteral("filterBoks"));
     QCOMPARE(filter->count(), 2);
     QCOMPARE(filter->currentText(), QStringLiteral("Tekst (*.txt)"));
+}
+
+// The information box's page search finds whole words by the same rule.
+void TestFindBox::pageSearchSharesTheWordRule() {
+    QVERIFY(!PageSearch::containsWord(u"the abc", u"ab"));
+    QVERIFY(!PageSearch::containsWord(u"_ab", u"ab"));
+    QVERIFY(PageSearch::containsWord(u"x (AB).", u"ab"));
+    QVERIFY(PageSearch::containsWord(u"Æble æble", u"ÆBLE"));
 }
 
 QTEST_MAIN(TestFindBox)
