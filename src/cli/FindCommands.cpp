@@ -126,23 +126,25 @@ int runFindCommand(const QStringList& args, QTextStream& out, QTextStream& err) 
     RowWriter writer(out);
     int rows = 0;
     for (const QString& folder : std::as_const(folders)) {
-        QStringList files;
-        if (!Search::folderFiles(folder, mask, recursive, files)) {
+        const bool listed = Search::forEachFile(
+            folder, mask, recursive, [&](int folderFd, const char* name, const QString& path) {
+                Search::FindRows found;
+                const Search::FileOutcome o = Search::searchFileAt(folderFd, name, path, matcher,
+                                                                   replace ? &replacement : nullptr, found);
+                if (!o.message.isEmpty()) {
+                    writer.flush(); // messages keep their place among the rows
+                    err << o.message << "\n";
+                    err.flush();
+                }
+                for (const Search::FindRow& r : std::as_const(found))
+                    writer.write(r);
+                rows += int(found.size());
+                return true;
+            });
+        if (!listed) {
+            writer.flush();
             err << tr("Mappen \"%1\" kan ikke læses.").arg(folder) << "\n";
-            continue;
-        }
-        for (const QString& file : std::as_const(files)) {
-            Search::FindRows found;
-            const Search::FileOutcome o =
-                Search::searchFile(file, matcher, replace ? &replacement : nullptr, found);
-            if (!o.message.isEmpty()) {
-                writer.flush(); // messages keep their place among the rows
-                err << o.message << "\n";
-                err.flush();
-            }
-            for (const Search::FindRow& r : std::as_const(found))
-                writer.write(r);
-            rows += int(found.size());
+            err.flush();
         }
     }
     writer.flush();

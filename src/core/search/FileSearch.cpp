@@ -63,13 +63,19 @@ bool nameLess(const QString& a, const QString& b) {
     return a.toUcs4() < b.toUcs4();
 }
 
-// Reads the names of one folder: its regular files (also through links) and, when wanted, its
-// real sub-folders (links to folders are not followed). The entry types come with the listing, so
-// only links and file systems that leave the type out cost a stat.
-bool readFolder(const QString& folder, QStringList& fileNames, QStringList* folderNames) {
-    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
-    if (!dir)
-        return false;
+struct Entry {
+    QString name;
+    QByteArray raw; // as the file system holds it
+};
+
+bool entryLess(const Entry& a, const Entry& b) {
+    return nameLess(a.name, b.name);
+}
+
+// Reads the names of one open folder: its regular files (also through links) and, when wanted,
+// its real sub-folders (links to folders are not followed). The entry types come with the listing,
+// so only links and file systems that leave the type out cost a stat.
+void readFolder(DIR* dir, QList<Entry>& files, QList<Entry>* folders) {
     const int fd = ::dirfd(dir);
     while (const dirent* e = ::readdir(dir)) {
         const char* name = e->d_name;
@@ -86,29 +92,39 @@ bool readFolder(const QString& folder, QStringList& fileNames, QStringList* fold
             }
         }
         if (type == DT_REG)
-            fileNames.append(QFile::decodeName(name));
-        else if (type == DT_DIR && folderNames)
-            folderNames->append(QFile::decodeName(name));
+            files.append({QFile::decodeName(name), QByteArray(name)});
+        else if (type == DT_DIR && folders)
+            folders->append({QFile::decodeName(name), QByteArray(name)});
     }
-    ::closedir(dir);
-    return true;
 }
 
-bool listFolder(const QString& folder, const QString& mask, bool recursive, QStringList& files,
-                const std::atomic<bool>* cancel, bool top) {
-    if (cancel && cancel->load(std::memory_order_relaxed))
+bool walkFolder(const QString& folder, const QString& mask, bool recursive, const FileVisitor& visit,
+                const std::atomic<bool>* cancel, bool top, bool& stopped) {
+    if (stopped || (cancel && cancel->load(std::memory_order_relaxed)))
         return true;
-    QStringList names, dirs;
-    if (!readFolder(folder, names, recursive ? &dirs : nullptr))
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
         return !top;
-    std::sort(names.begin(), names.end(), nameLess);
+    QList<Entry> files, folders;
+    readFolder(dir, files, recursive ? &folders : nullptr);
+    std::sort(files.begin(), files.end(), entryLess);
     const QString prefix = folder.endsWith(u'/') ? folder : folder + u'/';
-    for (const QString& name : std::as_const(names))
-        if (maskMatches(mask, name))
-            files.append(prefix + name);
-    std::sort(dirs.begin(), dirs.end(), nameLess);
-    for (const QString& sub : std::as_const(dirs))
-        listFolder(prefix + sub, mask, true, files, cancel, false);
+    bool goOn = true;
+    for (const Entry& e : std::as_const(files)) {
+        if (maskMatches(mask, e.name) && !visit(::dirfd(dir), e.raw.constData(), prefix + e.name)) {
+            goOn = false;
+            stopped = true;
+            break;
+        }
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            break;
+    }
+    ::closedir(dir);
+    if (!goOn)
+        return true;
+    std::sort(folders.begin(), folders.end(), entryLess);
+    for (const Entry& sub : std::as_const(folders))
+        walkFolder(prefix + sub.name, mask, true, visit, cancel, false, stopped);
     return true;
 }
 
@@ -656,19 +672,37 @@ bool maskMatches(const QString& mask, const QString& fileName) {
     return false;
 }
 
+bool forEachFile(const QString& folder, const QString& mask, bool recursive, const FileVisitor& visit,
+                 const std::atomic<bool>* cancel) {
+    bool stopped = false;
+    return walkFolder(folder, mask, recursive, visit, cancel, true, stopped);
+}
+
 bool folderFiles(const QString& folder, const QString& mask, bool recursive, QStringList& files,
                  const std::atomic<bool>* cancel) {
-    return listFolder(folder, mask, recursive, files, cancel, true);
+    return forEachFile(
+        folder, mask, recursive,
+        [&](int, const char*, const QString& path) {
+            files.append(path);
+            return true;
+        },
+        cancel);
 }
 
 FileOutcome searchFile(const QString& path, const TextMatcher& matcher, const QString* replacement,
                        FindRows& rows, const std::atomic<bool>* cancel) {
+    return searchFileAt(AT_FDCWD, QFile::encodeName(path).constData(), path, matcher, replacement, rows,
+                        cancel);
+}
+
+FileOutcome searchFileAt(int folderFd, const char* name, const QString& path, const TextMatcher& matcher,
+                         const QString* replacement, FindRows& rows, const std::atomic<bool>* cancel) {
     FileOutcome result;
     if (matcher.isEmpty())
         return result;
     Fd f;
     // Non-blocking, so that a FIFO put in the file's place cannot hang the search.
-    f.fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    f.fd = ::openat(folderFd, name, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
     if (f.fd < 0 || ::fstat(f.fd, &st) != 0) {
         result.status = FileOutcome::Unreadable;

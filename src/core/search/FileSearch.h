@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 
 namespace Search {
 
@@ -19,6 +20,13 @@ bool maskMatches(const QString& mask, const QString& fileName);
 // ties by code point; links to folders are not followed). Paths are folder + "/" + name. False when
 // the folder itself cannot be read.
 bool folderFiles(const QString& folder, const QString& mask, bool recursive, QStringList& files,
+                 const std::atomic<bool>* cancel = nullptr);
+
+// Calls visit for each file folderFiles() would list, in its order, with the open folder (for
+// openat) and the name as the file system holds it; visit returns false to stop. False when the
+// folder itself cannot be read.
+using FileVisitor = std::function<bool(int folderFd, const char* name, const QString& path)>;
+bool forEachFile(const QString& folder, const QString& mask, bool recursive, const FileVisitor& visit,
                  const std::atomic<bool>* cancel = nullptr);
 
 struct FileOutcome {
@@ -41,5 +49,10 @@ struct FileOutcome {
 // replacement cannot be written to keeps its bytes and gives no rows.
 FileOutcome searchFile(const QString& path, const TextMatcher& matcher, const QString* replacement,
                        FindRows& rows, const std::atomic<bool>* cancel = nullptr);
+
+// The same for a file listed by forEachFile: name is opened in the folder folderFd.
+FileOutcome searchFileAt(int folderFd, const char* name, const QString& path, const TextMatcher& matcher,
+                         const QString* replacement, FindRows& rows,
+                         const std::atomic<bool>* cancel = nullptr);
 
 } // namespace Search

@@ -61,12 +61,8 @@ void FolderSearch::start(const Request& request) {
             Qt::QueuedConnection);
     };
     m_thread = std::thread([request, cancel, post] {
-        QStringList files;
         QStringList messages;
         int searched = 0;
-        if (!folderFiles(request.folder, request.mask, request.recursive, files, cancel.get()))
-            messages.append(
-                QCoreApplication::translate("Search", "Mappen \"%1\" kan ikke læses.").arg(request.folder));
         FindRows batch;
         QElapsedTimer clock;
         clock.start();
@@ -77,18 +73,26 @@ void FolderSearch::start(const Request& request) {
             batch = {};
             clock.restart();
         };
-        for (const QString& file : std::as_const(files)) {
-            if (cancel->load())
-                break;
-            const FileOutcome o = searchFile(
-                file, request.matcher, request.replace ? &request.replacement : nullptr, batch, cancel.get());
-            if (o.status == FileOutcome::Searched)
-                ++searched;
-            if (!o.message.isEmpty())
-                messages.append(o.message);
-            if (batch.size() >= kBatchRows || clock.elapsed() >= kBatchMs)
-                flush();
-        }
+        const bool listed = forEachFile(
+            request.folder, request.mask, request.recursive,
+            [&](int folderFd, const char* name, const QString& path) {
+                if (cancel->load())
+                    return false;
+                const FileOutcome o =
+                    searchFileAt(folderFd, name, path, request.matcher,
+                                 request.replace ? &request.replacement : nullptr, batch, cancel.get());
+                if (o.status == FileOutcome::Searched)
+                    ++searched;
+                if (!o.message.isEmpty())
+                    messages.append(o.message);
+                if (batch.size() >= kBatchRows || clock.elapsed() >= kBatchMs)
+                    flush();
+                return true;
+            },
+            cancel.get());
+        if (!listed)
+            messages.append(
+                QCoreApplication::translate("Search", "Mappen \"%1\" kan ikke læses.").arg(request.folder));
         flush();
         const bool stopped = cancel->load();
         post([stopped, searched, messages](FolderSearch& s) {
