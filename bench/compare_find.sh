@@ -115,7 +115,7 @@ if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; t
   folder=$(find "$TREE" -type f -printf '%h\n' | sort | uniq -c | sort -rn | awk 'NR == 1 { f = $2 } END { print f }')
   out=$(mktemp)
   valgrind --tool=callgrind --callgrind-out-file="$out" "$CLI" find "$WORD" "$folder" >/dev/null 2>&1 || true
-  total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+  total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ && !t { gsub(",", "", $1); t = $1 } END { print t }')
   rm -f "$out"
   echo "Instructions, dererez-cli find $WORD over $folder ($(find "$folder" -maxdepth 1 -type f | wc -l) files, $(du -sh --apparent-size "$folder" | cut -f1) with sub-folders): ${total:-?}"
 fi
