@@ -238,6 +238,19 @@ void Tfindform::fillFilter(const FileTypeList& types, int selectedType) {
                                                                                             : 0);
 }
 
+void Tfindform::selectFileType(int index) {
+    if (index >= 0 && index < filterBoks->count())
+        filterBoks->setCurrentIndex(index);
+}
+
+void Tfindform::refillFileTypes(const FileTypeList& types) {
+    const QString before = filterBoks->currentText();
+    fillFilter(types, 0);
+    const int i = filterBoks->findText(before, Qt::MatchFixedString); // ignoring case
+    if (i >= 0)
+        filterBoks->setCurrentIndex(i);
+}
+
 void Tfindform::showBox() {
     if (opstart) {
         opstart = false;

@@ -38,6 +38,11 @@ public:
     // Writes findoptions.txt.
     void GemOpt();
 
+    // The main type box's entry was chosen: the filter takes the same position.
+    void selectFileType(int index);
+    // The file-type list changed: the filter is filled again, keeping the chosen entry by its text.
+    void refillFileTypes(const FileTypeList& types);
+
     // The folder to search ("/" is added); the file box hands its folder in focus here.
     void setMappe(const QString& folder);
     const QString& mappe() const { return Mappe; }

@@ -369,6 +369,14 @@ void TestFindBox::settings() {
     auto* filter = other.findChild<QComboBox*>(QStringLiteral("filterBoks"));
     QCOMPARE(filter->count(), 2);
     QCOMPARE(filter->currentText(), QStringLiteral("Tekst (*.txt)"));
+    other.selectFileType(0);
+    QCOMPARE(filter->currentIndex(), 0);
+    FileTypeList changed;
+    changed.setEntries({{QStringLiteral("CSS"), QStringLiteral("*.css"), true},
+                        {QStringLiteral("Hjemmeside"), QStringLiteral("*.html"), true}});
+    other.refillFileTypes(changed);
+    QCOMPARE(filter->count(), 2);
+    QCOMPARE(filter->currentText(), QStringLiteral("Hjemmeside (*.html)"));
 }
 
 // The information box's page search finds whole words by the same rule.
