@@ -1,8 +1,11 @@
 #include "core/editor/Snippets.h"
 
+#include "core/editor/Editor.h"
 #include "core/html/Tinfotag.h"
 
 #include <QCoreApplication>
+
+#include <optional>
 
 namespace Snippets {
 
@@ -44,9 +47,11 @@ struct Builder {
     void lines(const QString& caption, QList<Line> ls, const QString& s1 = {}, const QString& s2 = {}) {
         add({{}, {}, caption, Kind::Lines, s1, s2, std::move(ls), {}});
     }
-    // Start code (1 0 1), an empty line (1 0 0), end code (0 1 0).
+    // Start code, an empty line, end code; the caret goes back to the empty line. (The flag
+    // digits 1 0 1, 1 0 0, 0 1 0 are newLine, go back, remember: read as newLine, remember, go
+    // back they would send the caret to an offset left by an earlier command.)
     static QList<Line> block(const QString& start, const QString& end) {
-        return {{start, true, false, true}, {QString(), true, false, false}, {end, false, true, false}};
+        return {{start, true, true, false}, {QString(), true, false, false}, {end, false, false, true}};
     }
     void htmlBlock(const QString& caption) {
         const qsizetype gt = caption.indexOf(u'>');
@@ -202,9 +207,9 @@ QList<Item> build() {
 
     b.menu = QStringLiteral("Css");
     const auto selector = [&](const QString& caption, const QString& head) {
-        b.lines(caption, {{head, true, false, true},
+        b.lines(caption, {{head, true, true, false},
                           {QString(), true, false, false},
-                          {QStringLiteral("}"), true, true, false}});
+                          {QStringLiteral("}"), true, false, true}});
     };
     selector(tr("Html kode selector: ELEMENT{}"), QStringLiteral("ELEMENT{"));
     selector(tr("Class selector: .CLASS{}"), QStringLiteral(".CLASS{"));
@@ -231,9 +236,9 @@ QList<Item> build() {
     vbs(QStringLiteral("If ... End If"), QStringLiteral("If BETINGELSE Then"), QStringLiteral("End If"));
     b.lines(QStringLiteral("Select Case ... End Select"),
             {{QStringLiteral("Select Case VARIABEL"), true, false, false},
-             {QStringLiteral("Case VÆRDI"), true, false, true},
+             {QStringLiteral("Case VÆRDI"), true, true, false},
              {QString(), true, false, false},
-             {QStringLiteral("End Select"), false, true, false}});
+             {QStringLiteral("End Select"), false, false, true}});
     vbs(QStringLiteral("Do While ... Loop"), QStringLiteral("Do While BETINGELSE"), QStringLiteral("Loop"));
     vbs(QStringLiteral("Do Until ... Loop"), QStringLiteral("Do Until BETINGELSE"), QStringLiteral("Loop"));
     vbs(QStringLiteral("Do ... Loop While"), QStringLiteral("Do"), QStringLiteral("Loop While BETINGELSE"));
@@ -343,12 +348,16 @@ bool write(const Item& item, Tinfotag& writer) {
     case Kind::Text:
         writer.UdskrivKoden(item.s1);
         return true;
-    case Kind::Lines:
+    case Kind::Lines: {
+        std::optional<UndoStep> step;
+        if (writer.editor())
+            step.emplace(*writer.editor());
         for (const Line& l : item.lines)
             writer.InsertLine(l.text, l.newLine, l.defCursPos, l.setCursPos);
         if (!item.s1.isEmpty())
             writer.UdskrivKode(item.s1, item.s2);
         return true;
+    }
     case Kind::Lookup:
     case Kind::Command:
         return false;

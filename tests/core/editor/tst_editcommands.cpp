@@ -29,19 +29,30 @@ private slots:
 void TestEditCommands::find_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("what");
-    QTest::addColumn<int>("flags"); // 1 match case, 2 whole word, 4 upward
+    QTest::addColumn<int>("flags");        // 1 match case, 2 whole word, 4 upward
     QTest::addColumn<QString>("selected"); // the text with the selection marked by [ ]
-    QTest::newRow("down from caret") << "ab|c abc" << "abc" << 0 << "abc [abc]";
-    QTest::newRow("down skips selection") << "|abc| abc" << "abc" << 0 << "abc [abc]";
-    QTest::newRow("no match changes nothing") << "a|bc" << "x" << 0 << "a[]bc";
-    QTest::newRow("empty text does nothing") << "a|bc" << "" << 0 << "a[]bc";
-    QTest::newRow("case ignored") << "|x ABC" << "abc" << 0 << "x [ABC]";
-    QTest::newRow("case counts") << "|ABC abc" << "abc" << 1 << "ABC [abc]";
-    QTest::newRow("whole word") << "|abcd abc" << "abc" << 2 << "abcd [abc]";
-    QTest::newRow("up: one letter just left of caret") << "xa|" << "a" << 4 << "x[a]";
-    QTest::newRow("up: last before selection") << "a a a |a|" << "a" << 4 << "a a [a] a";
-    QTest::newRow("up: nothing before") << "|a" << "a" << 4 << "[]a";
-    QTest::newRow("danish letters") << "|æble ÆBLE" << "æble" << 1 << "[æble] ÆBLE";
+    QTest::newRow("down from caret") << "ab|c abc"
+                                     << "abc" << 0 << "abc [abc]";
+    QTest::newRow("down skips selection") << "|abc| abc"
+                                          << "abc" << 0 << "abc [abc]";
+    QTest::newRow("no match changes nothing") << "a|bc"
+                                              << "x" << 0 << "a[]bc";
+    QTest::newRow("empty text does nothing") << "a|bc"
+                                             << "" << 0 << "a[]bc";
+    QTest::newRow("case ignored") << "|x ABC"
+                                  << "abc" << 0 << "x [ABC]";
+    QTest::newRow("case counts") << "|ABC abc"
+                                 << "abc" << 1 << "ABC [abc]";
+    QTest::newRow("whole word") << "|abcd abc"
+                                << "abc" << 2 << "abcd [abc]";
+    QTest::newRow("up: one letter just left of caret") << "xa|"
+                                                       << "a" << 4 << "x[a]";
+    QTest::newRow("up: last before selection") << "a a a |a|"
+                                               << "a" << 4 << "a a [a] a";
+    QTest::newRow("up: nothing before") << "|a"
+                                        << "a" << 4 << "[]a";
+    QTest::newRow("danish letters") << "|æble ÆBLE"
+                                    << "æble" << 1 << "[æble] ÆBLE";
 }
 
 static QString marked(const MemoryEditor& e) {
@@ -70,12 +81,24 @@ void TestEditCommands::replace_data() {
     QTest::addColumn<QString>("with");
     QTest::addColumn<bool>("all");
     QTest::addColumn<QString>("after");
-    QTest::newRow("caret in the middle: first from the start") << "a b |a b a" << "a" << "X" << false << "X b a b a";
-    QTest::newRow("after the selection") << "|a| a a" << "a" << "X" << false << "a X a";
-    QTest::newRow("all a by aa ends") << "aaa" << "a" << "aa" << true << "aaaaaa";
-    QTest::newRow("all to nothing") << "a-b-c" << "-" << "" << true << "abc";
-    QTest::newRow("all none") << "abc" << "x" << "y" << true << "abc";
-    QTest::newRow("all with & # + %") << "x&#+%y &#+%" << "&#+%" << "%" << true << "x%y %";
+    QTest::newRow("caret in the middle: first from the start") << "a b |a b a"
+                                                               << "a"
+                                                               << "X" << false << "X b a b a";
+    QTest::newRow("after the selection") << "|a| a a"
+                                         << "a"
+                                         << "X" << false << "a X a";
+    QTest::newRow("all a by aa ends") << "aaa"
+                                      << "a"
+                                      << "aa" << true << "aaaaaa";
+    QTest::newRow("all to nothing") << "a-b-c"
+                                    << "-"
+                                    << "" << true << "abc";
+    QTest::newRow("all none") << "abc"
+                              << "x"
+                              << "y" << true << "abc";
+    QTest::newRow("all with & # + %") << "x&#+%y &#+%"
+                                      << "&#+%"
+                                      << "%" << true << "x%y %";
 }
 
 void TestEditCommands::replace() {
@@ -145,13 +168,20 @@ void TestEditCommands::wordForSearch_data() {
     QTest::addColumn<QString>("doc");
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("startpos");
-    QTest::newRow("inside form code") << "<for|m action>" << "form" << 1;
-    QTest::newRow("danish compound") << "x æble-|grød, y" << "æble-grød" << 2;
-    QTest::newRow("selection less one blank") << "a |word  |b" << "word " << 2;
-    QTest::newRow("selection one blank") << "a |word |b" << "word" << 2;
-    QTest::newRow("second line") << "ab\ncd |ef" << "ef" << 6;
-    QTest::newRow("no word") << "a ,|, b" << "" << 3;
-    QTest::newRow("above 255 ends a word") << "ab\u0100c|d" << "cd" << 3;
+    QTest::newRow("inside form code") << "<for|m action>"
+                                      << "form" << 1;
+    QTest::newRow("danish compound") << "x æble-|grød, y"
+                                     << "æble-grød" << 2;
+    QTest::newRow("selection less one blank") << "a |word  |b"
+                                              << "word " << 2;
+    QTest::newRow("selection one blank") << "a |word |b"
+                                         << "word" << 2;
+    QTest::newRow("second line") << "ab\ncd |ef"
+                                 << "ef" << 6;
+    QTest::newRow("no word") << "a ,|, b"
+                             << "" << 3;
+    QTest::newRow("above 255 ends a word") << "ab\u0100c|d"
+                                           << "cd" << 3;
 }
 
 void TestEditCommands::wordForSearch() {
@@ -183,8 +213,9 @@ void TestEditCommands::documentInformation() {
     QCOMPARE(documentTypeName(QStringLiteral(".ps1")), QStringLiteral("Powershell script"));
     QCOMPARE(EditCommands::documentInformation({}, QStringLiteral(".vbs")),
              QStringLiteral("Ingen information.\rMulig type: .vbs"));
-    QCOMPARE(EditCommands::documentInformation(dir.path() + QStringLiteral("/gone.txt"), QStringLiteral(".txt")),
-             QString());
+    QCOMPARE(
+        EditCommands::documentInformation(dir.path() + QStringLiteral("/gone.txt"), QStringLiteral(".txt")),
+        QString());
 }
 
 void TestEditCommands::correctCase() {
