@@ -42,23 +42,22 @@ QString cssName(const QString& family) {
     return s.toHtmlEscaped();
 }
 
-void appendEscaped(QString& buf, QChar c) {
-    switch (c.unicode()) {
-    case u'&':
-        buf += QLatin1String("&amp;");
-        break;
-    case u'<':
-        buf += QLatin1String("&lt;");
-        break;
-    case u'>':
-        buf += QLatin1String("&gt;");
-        break;
-    case u'"':
-        buf += QLatin1String("&quot;");
-        break;
-    default:
-        buf += c;
+// Appends text with & < > " as entities, copying the runs between them whole.
+void appendEscaped(QString& buf, QStringView text) {
+    qsizetype from = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'&' && c != u'<' && c != u'>' && c != u'"')
+            continue;
+        buf.append(text.mid(from, i - from));
+        buf.append(c == u'&'   ? QLatin1String("&amp;")
+                   : c == u'<' ? QLatin1String("&lt;")
+                   : c == u'>' ? QLatin1String("&gt;")
+                               : QLatin1String("&quot;"));
+        from = i + 1;
     }
+    buf.append(text.mid(from));
 }
 
 class Writer {
@@ -97,27 +96,31 @@ public:
             m_buf += QLatin1String("<br>");
         if (m_buf.isEmpty())
             return;
+        const bool leadingBlank = m_leading && m_buf.startsWith(u' ');
+        m_leading = false;
+        if (!leadingBlank && !m_buf.contains(QLatin1String("  "))) {
+            m_out.append(m_buf);
+            m_buf.clear();
+            return;
+        }
         QString line;
         line.reserve(m_buf.size() + 16);
         qsizetype i = 0;
-        if (m_leading) {
-            if (m_buf.startsWith(u' ')) {
-                line += QLatin1String("&nbsp;");
-                i = 1;
-            }
-            m_leading = false;
+        if (leadingBlank) {
+            line += QLatin1String("&nbsp;");
+            i = 1;
         }
-        bool afterBlank = false;
+        // In a run of blanks the first stays; each further one becomes &nbsp;.
+        qsizetype from = i;
         for (; i < m_buf.size(); ++i) {
-            const QChar c = m_buf.at(i);
-            if (c == u' ') {
-                line += afterBlank ? QStringLiteral("&nbsp;") : QStringLiteral(" ");
-                afterBlank = true;
-            } else {
-                line += c;
-                afterBlank = false;
+            // (a leading blank that became &nbsp; starts no run)
+            if (m_buf.at(i) == u' ' && i > 0 && m_buf.at(i - 1) == u' ' && !(leadingBlank && i == 1)) {
+                line.append(QStringView(m_buf).mid(from, i - from));
+                line += QLatin1String("&nbsp;");
+                from = i + 1;
             }
         }
+        line.append(QStringView(m_buf).mid(from));
         m_out.append(line);
         m_buf.clear();
     }
@@ -180,7 +183,10 @@ public:
             newSpan(t);
     }
 
-    void character(QChar c, int s) {
+    // A run of characters of one style, none of them a line break.
+    void characters(QStringView text, int s) {
+        if (text.isEmpty())
+            return;
         if (m_pending > 0) {
             closeStyle();
             flush();
@@ -189,7 +195,7 @@ public:
         }
         if (s != m_style)
             style(s);
-        appendEscaped(m_buf, c);
+        appendEscaped(m_buf, text);
     }
 
     void emptyLine() { ++m_pending; }
@@ -288,11 +294,15 @@ QStringList RTF_HTML(const QTextDocument& doc, const Progress& progress) {
             const QTextFragment frag = it.fragment();
             const int s = styleOf(frag.charFormat());
             const QString text = frag.text();
-            for (QChar c : text) {
-                if (c == QChar::LineSeparator)
-                    w.emptyLine(); // a line break inside the paragraph
-                else
-                    w.character(c, s);
+            // A line break inside the paragraph counts as a break of its own.
+            qsizetype from = 0;
+            for (qsizetype i = 0; i <= text.size(); ++i) {
+                if (i == text.size() || text.at(i) == QChar::LineSeparator) {
+                    w.characters(QStringView(text).mid(from, i - from), s);
+                    if (i < text.size())
+                        w.emptyLine();
+                    from = i + 1;
+                }
             }
         }
         w.report(j * 100 / n);
@@ -321,8 +331,7 @@ QStringList plainToHtml(const QStringList& lines, const PlainFont& font, const P
             continue;
         }
         w.lineStart(j, b, t);
-        for (QChar c : line)
-            w.character(c, 0);
+        w.characters(line, 0);
         w.report(int(qint64(j) * 100 / n));
     }
     w.finish();
@@ -360,6 +369,7 @@ bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QString
         QFont base(font.family);
         base.setPointSizeF(font.pointSize);
         doc.setDefaultFont(base);
+        doc.setUndoRedoEnabled(false); // a document read once needs no undo history
         if (Rtf::read(bytes, &doc)) {
             out = RTF_HTML(doc, progress);
             return true;

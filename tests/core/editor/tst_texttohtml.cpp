@@ -43,7 +43,7 @@ void TestTextToHtml::plain_data() {
     QTest::newRow("four blanks") << QStringList{"a    b"}
                                  << QStringList{kDiv, "a &nbsp;&nbsp;&nbsp;b", "</div>"};
     QTest::newRow("leading blank of each line")
-        << QStringList{" a", " b"} << QStringList{kDiv, "&nbsp;a<br>", "&nbsp;b", "</div>"};
+        << QStringList{"  a", " b"} << QStringList{kDiv, "&nbsp; a<br>", "&nbsp;b", "</div>"};
     QTest::newRow("markup is escaped")
         << QStringList{"If a<b & c>\"d\" Then"}
         << QStringList{kDiv, "If a&lt;b &amp; c&gt;&quot;d&quot; Then", "</div>"};
