@@ -4,7 +4,9 @@
 #include "core/shell/TextFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -123,6 +125,7 @@ bool ThtmlForm::saveOutput(QString* error) {
     QString text = ls.join(QStringLiteral("\r\n"));
     if (!ls.isEmpty())
         text += QStringLiteral("\r\n");
+    QDir().mkpath(QFileInfo(m_outputFile).absolutePath());
     const TextFile::Encoding enc =
         TextFile::canEncode1252(text) ? TextFile::Encoding::Windows1252 : TextFile::Encoding::Utf8Bom;
     return TextFile::write(m_outputFile, text, enc, error);
