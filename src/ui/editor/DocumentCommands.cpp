@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHash>
 #include <QMainWindow>
@@ -95,7 +96,14 @@ private:
     void sizeChosen(int size);
     void applyFont(const QString& family, int size);
 
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Enter && m_sendButtonAction && m_ctx.documents.activeDocument())
+            m_sendButtonAction->trigger();
+        return QObject::eventFilter(o, e);
+    }
+
     AppContext& m_ctx;
+    QPointer<QAction> m_sendButtonAction;
     QPointer<TFindDialog> m_find;
     QPointer<TFindDialog> m_replace;
     QPointer<ThtmlForm> m_htmlForm;
@@ -217,6 +225,14 @@ void DocumentCommands::installEditing() {
         },
         docOpen(), QKeySequence(Qt::CTRL | Qt::Key_G));
     put(rediger, send);
+    // The button beside the main search field (the panel's last widget when the boxes install);
+    // pointing at it runs the command too, when it is enabled.
+    if (auto* panel = m_ctx.frame.findChild<QToolBar*>(QStringLiteral("Hovedpanelet"))) {
+        panel->addAction(send);
+        if (QWidget* button = panel->widgetForAction(send))
+            button->installEventFilter(this);
+        m_sendButtonAction = send;
+    }
 
     put(vindue, add(
                     QStringLiteral("information"), tr("Dokument information..."),

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 // The document commands plugged into a main window through the app context: the table, the bars,
 // and each kind of command acting on the active document.
@@ -187,8 +188,17 @@ void TestDocumentCommands::searchFieldAndWord() {
     d->Edit->setCaret(4);
     trigger(QStringLiteral("dokument.sendtilsoegefeltet"));
     QCOMPARE(m_w->searchText(), QStringLiteral("form"));
+    // Pointing at the button beside the search field sends the word too.
+    d->Edit->setCaret(8);
+    auto* panel = m_w->findChild<QToolBar*>(QStringLiteral("Hovedpanelet"));
+    QVERIFY(panel);
+    QWidget* button = panel->widgetForAction(m_table->action(QStringLiteral("dokument.sendtilsoegefeltet")));
+    QVERIFY(button);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    QCOMPARE(m_w->searchText(), QStringLiteral("action"));
     trigger(QStringLiteral("dokument.google"));
-    QCOMPARE(m_platform.calls.last().args.first(), QStringLiteral("https://www.google.com/search?q=form"));
+    QCOMPARE(m_platform.calls.last().args.first(), QStringLiteral("https://www.google.com/search?q=action"));
 }
 
 void TestDocumentCommands::snippetsAndSelectionCommands() {
