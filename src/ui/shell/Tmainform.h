@@ -163,8 +163,6 @@ private:
     bool m_shuttingDown = false;
 
     QToolBar* m_mainPanel = nullptr;
-    QComboBox* m_fontBox = nullptr;
-    QComboBox* m_sizeBox = nullptr;
     QComboBox* m_typeBox = nullptr;
     QLineEdit* m_searchField = nullptr;
     ReopenMenu* m_reopenMenu = nullptr;

@@ -34,38 +34,6 @@ private slots:
     void standardFontOnlyBySave();
 
 private:
-    // The main window's documents, as the box install sees them.
-    class Documents : public DocumentManager {
-    public:
-        explicit Documents(Tmainform* w) : m_w(w) {}
-        void openwin(const QString& f, const QString& e) override { m_w->openwin(f, e); }
-        void skiftDir(const QString&) override {}
-        Twinform* activeDocument() const override { return m_w->activeDocument(); }
-        Editor* activeEditor() const override {
-            Twinform* d = activeDocument();
-            return d ? d->Edit : nullptr;
-        }
-        QString activeFile() const override {
-            return activeDocument() ? activeDocument()->Filnavn : QString();
-        }
-        QString activeType() const override {
-            return activeDocument() ? activeDocument()->DocExt : QString();
-        }
-        QList<Twinform*> documents() const override { return m_w->documents(); }
-        QList<Twinform*> documentsInTabOrder() const override { return m_w->documents(); }
-        void activate(Twinform*) override {}
-        bool lukDokument(const QString& f, const Twinform* except) override {
-            return m_w->lukDokument(f, except);
-        }
-        void closeActiveDocument() override {}
-        void LukAlle() override {}
-        bool closingAll() const override { return false; }
-        QString currentFolder() const override { return {}; }
-
-    private:
-        Tmainform* m_w;
-    };
-
     QString file(const QString& name, const QByteArray& bytes);
     Twinform* open(const QString& name, const QByteArray& bytes);
     void trigger(const QString& id);
@@ -74,11 +42,7 @@ private:
     ScriptedPrompter m_prompter;
     std::unique_ptr<QTemporaryDir> m_dir;
     Tmainform* m_w = nullptr;
-    std::unique_ptr<Documents> m_docs;
-    std::unique_ptr<CommandTable> m_table;
-    std::unique_ptr<StatusPanels> m_status;
-    std::unique_ptr<AppContext> m_ctx;
-    QMenu m_menu;
+    CommandTable* m_table = nullptr; // the main window's, where the commands are installed
 };
 
 void TestDocumentCommands::init() {
@@ -91,18 +55,7 @@ void TestDocumentCommands::init() {
     m_w = new Tmainform(m_platform, &m_prompter, o);
     m_w->show();
     QTest::qWait(20);
-    m_docs = std::make_unique<Documents>(m_w);
-    m_table = std::make_unique<CommandTable>();
-    m_table->setMainWindow(m_w);
-    m_table->addDocumentArea(m_w);
-    m_status = std::make_unique<StatusPanels>(new QStatusBar(m_w));
-    m_ctx.reset(new AppContext{const_cast<Workspace&>(m_w->workspace()), m_w->options(), m_w->fileTypes(),
-                               m_w->recentFiles(), m_w->recentFolders(), m_w->infotag(), m_platform,
-                               m_prompter, *m_docs, *m_status, *m_table, *m_w, *m_w, *m_w,
-                               [this](const char*) { return &m_menu; }, [](std::function<void()>) {},
-                               [](std::function<bool()>) {
-                               }});
-    installDocumentCommands(*m_ctx);
+    m_table = &m_w->commands();
 }
 
 void TestDocumentCommands::cleanup() {
@@ -110,7 +63,6 @@ void TestDocumentCommands::cleanup() {
         d->Edit->setModified(false);
     m_w->close();
     delete m_w;
-    m_ctx.reset();
 }
 
 QString TestDocumentCommands::file(const QString& name, const QByteArray& bytes) {
