@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -182,10 +183,7 @@ void ProjectBookPanel::build() {
         updateOptions();
     });
     connect(m_pages, &QTabWidget::currentChanged, this, &ProjectBookPanel::updateOptions);
-    connect(this, &QDockWidget::visibilityChanged, this, [this] {
-        updateOptions();
-        m_ctx.commands.scheduleUpdate();
-    });
+    connect(this, &QDockWidget::visibilityChanged, this, [this] { m_ctx.commands.scheduleUpdate(); });
 }
 
 void ProjectBookPanel::installCommands() {
@@ -208,7 +206,7 @@ void ProjectBookPanel::installCommands() {
            [this] { deleteProject(); }, [this] { return !m_book.currentProject().isEmpty(); });
     button(m_page0Buttons, "projektbog.sletemne", tr("Slet emnet"), tr("Slet aktuelle emne"),
            [this] { deleteTopic(); }, hasTopic);
-    button(m_page0Buttons, "projektbog.luk", tr("Luk Projektbogen"), QString(), [this] { hide(); }, {});
+    button(m_page0Buttons, "projektbog.luk", tr("Luk Projektbogen"), QString(), [this] { close(); }, {});
     button(m_page0Buttons, "projektbog.udskriv", tr("Udskriv teksten"),
            tr("Udskriv teksten i aktuelle dokument ved kursorposition"), [this] { writeText(); },
            [this] { return !m_text->isEmpty() && m_ctx.documents.activeEditor(); });
@@ -224,6 +222,7 @@ void ProjectBookPanel::installCommands() {
                            CommandScope::Global},
                           nullptr,
                           [this] {
+                              m_ctx.options.visProjektbogen = true;
                               show();
                               raise();
                           },
@@ -234,7 +233,6 @@ void ProjectBookPanel::installCommands() {
 
 void ProjectBookPanel::updateOptions() {
     MainOptions& o = m_ctx.options;
-    o.visProjektbogen = !isHidden();
     o.ProjektNavn = m_book.currentProject();
     o.projectBookPage = m_pages->currentIndex();
     o.projectBookWriteAtOnce = m_writeAtOnce->isChecked();
@@ -386,4 +384,10 @@ bool ProjectBookPanel::mayClose() {
         return false;
     m_text->setModified(false);
     return true;
+}
+
+void ProjectBookPanel::closeEvent(QCloseEvent* e) {
+    m_ctx.options.visProjektbogen = false;
+    QDockWidget::closeEvent(e);
+    m_ctx.commands.scheduleUpdate();
 }

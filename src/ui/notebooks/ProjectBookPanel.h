@@ -46,6 +46,9 @@ public:
     QTextEdit* textField(int page) const { return page == 0 ? m_text0 : m_text1; }
     QCheckBox* writeAtOnce() const { return m_writeAtOnce; }
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void build();
     void refreshProjects();

@@ -12,6 +12,7 @@
 #include "ui/html/HtmlCommands.h"
 #include "ui/html/HtmlPanel.h"
 #include "ui/html/Tkontrolform.h"
+#include "ui/notebooks/NotebooksInstall.h"
 #include "ui/shell/QuestionBoxes.h"
 #include "ui/shell/ReopenMenu.h"
 #include "ui/structures/InfoLookup.h"
@@ -1135,4 +1136,8 @@ void Tmainform::dropEvent(QDropEvent* e) {
     for (const QUrl& u : e->mimeData()->urls())
         if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
             openwin(u.toLocalFile());
+}
+
+bool Tmainform::showUrlBox() {
+    return showNotebookUrlBox(*this, m_infoform->history());
 }

@@ -127,6 +127,7 @@ public:
     void HelpInfo(const QString& structure, const QString& topic) override;
     void reloadInfoStructure(const QString& structure, const QString& topic) override;
     void structureListsChanged() override;
+    bool showUrlBox() override;
 
     // HtmlHost.
     Tinfotag& infotag() override { return m_taginf; }
