@@ -18,7 +18,8 @@ QString tr(const char* text) {
 } // namespace
 
 WebLists::WebLists(const QString& optDir, Prompter& prompter)
-    : m_optDir(optDir), m_prompter(prompter), m_groupFile(QDir(optDir).filePath(QStringLiteral("webgruppe.txt"))),
+    : m_optDir(optDir), m_prompter(prompter),
+      m_groupFile(QDir(optDir).filePath(QStringLiteral("webgruppe.txt"))),
       m_storeFile(QDir(optDir).filePath(QStringLiteral("webLager.txt"))) {}
 
 QStringList WebLists::readList(NotebookFile& file) {
@@ -274,8 +275,9 @@ bool WebLists::deleteGroup() {
 }
 
 void WebLists::sortGroups() {
-    std::stable_sort(m_groups.begin(), m_groups.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    std::stable_sort(m_groups.begin(), m_groups.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
     QString error;
     if (!m_groupFile.write(m_groups, &error))
         m_prompter.error(error);

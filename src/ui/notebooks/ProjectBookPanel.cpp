@@ -188,12 +188,16 @@ void ProjectBookPanel::build() {
 
 void ProjectBookPanel::installCommands() {
     CommandTable& t = m_ctx.commands;
-    const auto hasTopic = [this] { return !m_book.currentTopic().isEmpty(); };
-    const auto changed = [this] { return !m_book.currentTopic().isEmpty() && m_text->isModified(); };
+    const auto hasTopic = [this] {
+        return !m_book.currentTopic().isEmpty();
+    };
+    const auto changed = [this] {
+        return !m_book.currentTopic().isEmpty() && m_text->isModified();
+    };
     const auto button = [&](QWidget* bar, const char* id, const QString& caption, const QString& hint,
                             std::function<void()> run, std::function<bool()> enabled) {
-        QAction* a = t.add({QString::fromLatin1(id), caption, hint, {}, CommandScope::Box}, this, std::move(run),
-                           std::move(enabled));
+        QAction* a = t.add({QString::fromLatin1(id), caption, hint, {}, CommandScope::Box}, this,
+                           std::move(run), std::move(enabled));
         auto* b = new QToolButton(bar);
         b->setDefaultAction(a);
         if (auto* grid = qobject_cast<QGridLayout*>(bar->layout()))
@@ -202,31 +206,42 @@ void ProjectBookPanel::installCommands() {
             bar->layout()->addWidget(b);
         return a;
     };
-    button(m_page0Buttons, "projektbog.sletprojekt", tr("Slet projektet"), tr("Slet aktuelle projekt"),
-           [this] { deleteProject(); }, [this] { return !m_book.currentProject().isEmpty(); });
-    button(m_page0Buttons, "projektbog.sletemne", tr("Slet emnet"), tr("Slet aktuelle emne"),
-           [this] { deleteTopic(); }, hasTopic);
+    button(
+        m_page0Buttons, "projektbog.sletprojekt", tr("Slet projektet"), tr("Slet aktuelle projekt"),
+        [this] { deleteProject(); }, [this] { return !m_book.currentProject().isEmpty(); });
+    button(
+        m_page0Buttons, "projektbog.sletemne", tr("Slet emnet"), tr("Slet aktuelle emne"),
+        [this] { deleteTopic(); }, hasTopic);
     button(m_page0Buttons, "projektbog.luk", tr("Luk Projektbogen"), QString(), [this] { close(); }, {});
-    button(m_page0Buttons, "projektbog.udskriv", tr("Udskriv teksten"),
-           tr("Udskriv teksten i aktuelle dokument ved kursorposition"), [this] { writeText(); },
-           [this] { return !m_text->isEmpty() && m_ctx.documents.activeEditor(); });
-    button(m_page0Buttons, "projektbog.gemtekst", tr("Gem tekst"), tr("Gem teksten til aktuelle emne"),
-           [this] { saveText(); }, changed);
-    m_saveAction = button(m_page1Buttons, "projektbog.gemteksten", tr("Gem teksten"),
-                          tr("Gem teksten til aktuelle emne"), [this] { saveText(); }, changed);
-    button(m_page1Buttons, "projektbog.info", tr("Information"), tr("Information om Projektbogen"),
-           [this] { m_ctx.structures.HelpInfo(QStringLiteral("Information"), QStringLiteral("Projektbogen")); }, {});
+    button(
+        m_page0Buttons, "projektbog.udskriv", tr("Udskriv teksten"),
+        tr("Udskriv teksten i aktuelle dokument ved kursorposition"), [this] { writeText(); },
+        [this] { return !m_text->isEmpty() && m_ctx.documents.activeEditor(); });
+    button(
+        m_page0Buttons, "projektbog.gemtekst", tr("Gem tekst"), tr("Gem teksten til aktuelle emne"),
+        [this] { saveText(); }, changed);
+    m_saveAction = button(
+        m_page1Buttons, "projektbog.gemteksten", tr("Gem teksten"), tr("Gem teksten til aktuelle emne"),
+        [this] { saveText(); }, changed);
+    button(
+        m_page1Buttons, "projektbog.info", tr("Information"), tr("Information om Projektbogen"),
+        [this] { m_ctx.structures.HelpInfo(QStringLiteral("Information"), QStringLiteral("Projektbogen")); },
+        {});
     static_cast<QHBoxLayout*>(m_page1Buttons->layout())->addStretch(1);
 
-    QAction* open = t.add({QStringLiteral("projektbog.vis"), tr("Projektbog"), tr("Åben Projektbogen"), {},
-                           CommandScope::Global},
-                          nullptr,
-                          [this] {
-                              m_ctx.options.visProjektbogen = true;
-                              show();
-                              raise();
-                          },
-                          [this] { return isHidden(); });
+    QAction* open = t.add(
+        {QStringLiteral("projektbog.vis"),
+         tr("Projektbog"),
+         tr("Åben Projektbogen"),
+         {},
+         CommandScope::Global},
+        nullptr,
+        [this] {
+            m_ctx.options.visProjektbogen = true;
+            show();
+            raise();
+        },
+        [this] { return isHidden(); });
     if (QMenu* m = m_ctx.menu(MainMenu::Programelementer))
         m->addAction(open);
 }
@@ -240,9 +255,9 @@ void ProjectBookPanel::updateOptions() {
 }
 
 void ProjectBookPanel::setLargeFont(bool on) {
-    for (QWidget* w : {static_cast<QWidget*>(m_projects), static_cast<QWidget*>(m_topics0),
-                       static_cast<QWidget*>(m_topics1), static_cast<QWidget*>(m_text0),
-                       static_cast<QWidget*>(m_text1)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_projects), static_cast<QWidget*>(m_topics0),
+          static_cast<QWidget*>(m_topics1), static_cast<QWidget*>(m_text0), static_cast<QWidget*>(m_text1)}) {
         QFont f = w->font();
         f.setPointSize(on ? 10 : 8);
         w->setFont(f);

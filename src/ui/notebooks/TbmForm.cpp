@@ -112,58 +112,73 @@ QString TbmForm::listFile() const {
 void TbmForm::installCommands() {
     CommandTable& t = m_ctx.commands;
     QMenu* menu = m_ctx.menu(MainMenu::Programelementer);
-    QAction* add = t.add({QStringLiteral("bogmaerker.indsaet"), tr("Indsæt bogmærke"),
-                          tr("Indsæt valgte tekst  som bogmærke : Ctrl+M"), QKeySequence(tr("Ctrl+M")),
-                          CommandScope::Document},
-                         nullptr, [this] { addBookmark(); }, [this] { return m_ctx.documents.activeEditor(); });
-    QAction* open = t.add({QStringLiteral("bogmaerker.vis"), tr("Bogmærker"), tr("Åben bogmærkeboksen"), {},
-                           CommandScope::Global},
-                          nullptr,
-                          [this] {
-                              show();
-                              raise();
-                          },
-                          [this] { return !isVisible(); });
-    QAction* showMain = t.add({QStringLiteral("bogmaerker.visvalgte"), tr("Vis valgte bogmærke"),
-                               tr("Vis sidst valgte eller indsatte bogmærke: Ctrl+D"), QKeySequence(tr("Ctrl+D")),
-                               CommandScope::Document},
-                              nullptr, [this] { showSelected(); }, [this] { return m_list.selected() >= 0; });
+    QAction* add = t.add(
+        {QStringLiteral("bogmaerker.indsaet"), tr("Indsæt bogmærke"),
+         tr("Indsæt valgte tekst  som bogmærke : Ctrl+M"), QKeySequence(tr("Ctrl+M")),
+         CommandScope::Document},
+        nullptr, [this] { addBookmark(); }, [this] { return m_ctx.documents.activeEditor(); });
+    QAction* open = t.add(
+        {QStringLiteral("bogmaerker.vis"),
+         tr("Bogmærker"),
+         tr("Åben bogmærkeboksen"),
+         {},
+         CommandScope::Global},
+        nullptr,
+        [this] {
+            show();
+            raise();
+        },
+        [this] { return !isVisible(); });
+    QAction* showMain = t.add(
+        {QStringLiteral("bogmaerker.visvalgte"), tr("Vis valgte bogmærke"),
+         tr("Vis sidst valgte eller indsatte bogmærke: Ctrl+D"), QKeySequence(tr("Ctrl+D")),
+         CommandScope::Document},
+        nullptr, [this] { showSelected(); }, [this] { return m_list.selected() >= 0; });
     if (menu)
         menu->addActions({add, open, showMain});
 
     const auto box = [&](const char* id, const QString& caption, const QString& hint, QKeySequence keys,
                          std::function<void()> run, std::function<bool()> enabled) {
-        QAction* a = t.add({QString::fromLatin1(id), caption, hint, keys, CommandScope::Box}, this, std::move(run),
-                           std::move(enabled));
+        QAction* a = t.add({QString::fromLatin1(id), caption, hint, keys, CommandScope::Box}, this,
+                           std::move(run), std::move(enabled));
         auto* b = new QToolButton(this);
         b->setDefaultAction(a);
         m_buttons->addWidget(b);
         return a;
     };
-    box("bogmaerker.visboks", tr("Vis valgte"), tr("Vis valgte bogmærke i dokumentet: Ctrl+Alt+D"),
-        QKeySequence(tr("Ctrl+Alt+D")), [this] { showSelected(); }, [this] { return m_list.selected() >= 0; });
-    box("bogmaerker.gem", tr("Gem listen"), tr("Gem bogmærkelisten til senere brug: Ctrl+R"),
-        QKeySequence(tr("Ctrl+R")), [this] { saveList(); }, [this] { return m_list.changed(); });
-    box("bogmaerker.hent", tr("Hent listen"), tr("Hent den gemte liste: Ctrl+H"), QKeySequence(tr("Ctrl+H")),
-        [this] { loadList(); }, [this] { return QFileInfo::exists(listFile()); });
-    box("bogmaerker.slet", tr("Slet valgte"), tr("Slet valgte bogmærke"), {}, [this] { deleteSelected(); },
+    box(
+        "bogmaerker.visboks", tr("Vis valgte"), tr("Vis valgte bogmærke i dokumentet: Ctrl+Alt+D"),
+        QKeySequence(tr("Ctrl+Alt+D")), [this] { showSelected(); },
         [this] { return m_list.selected() >= 0; });
-    box("bogmaerker.sletalle", tr("Slet alle"), tr("Slet alle bogmærker"), {}, [this] { deleteAll(); },
+    box(
+        "bogmaerker.gem", tr("Gem listen"), tr("Gem bogmærkelisten til senere brug: Ctrl+R"),
+        QKeySequence(tr("Ctrl+R")), [this] { saveList(); }, [this] { return m_list.changed(); });
+    box(
+        "bogmaerker.hent", tr("Hent listen"), tr("Hent den gemte liste: Ctrl+H"), QKeySequence(tr("Ctrl+H")),
+        [this] { loadList(); }, [this] { return QFileInfo::exists(listFile()); });
+    box(
+        "bogmaerker.slet", tr("Slet valgte"), tr("Slet valgte bogmærke"), {}, [this] { deleteSelected(); },
+        [this] { return m_list.selected() >= 0; });
+    box(
+        "bogmaerker.sletalle", tr("Slet alle"), tr("Slet alle bogmærker"), {}, [this] { deleteAll(); },
         [this] { return m_list.count() > 1; });
     box("bogmaerker.info", tr("Information"), QString(), {},
-        [this] { m_ctx.structures.HelpInfo(QStringLiteral("Information"), QStringLiteral("Bogmærker")); }, {});
+        [this] { m_ctx.structures.HelpInfo(QStringLiteral("Information"), QStringLiteral("Bogmærker")); },
+        {});
     box("bogmaerker.luk", tr("Luk"), QString(), {}, [this] { hide(); }, {});
     m_buttons->addStretch(1);
 }
 
 void TbmForm::refresh() {
+    const int selected = m_list.selected();
+    const QSignalBlocker block(m_view);
     m_view->clear();
     for (const Bookmark& b : m_list.rows()) {
         auto* it = new QTreeWidgetItem(m_view, {b.number, b.document, QString::number(b.position),
                                                 QString(b.text).replace(u'\n', u' ')});
         it->setIcon(0, kindIcon(BookmarkList::iconKind(b.document)));
     }
-    selectRow(m_list.selected());
+    selectRow(selected);
     m_ctx.commands.scheduleUpdate();
 }
 

@@ -204,10 +204,12 @@ void Tordbogform::build() {
         info(m_choice->currentIndex() == 1 ? QStringLiteral("Html5") : QStringLiteral("ASP"), currentWord());
     });
     connect(findSelected, &QPushButton::clicked, this, [this] {
-        info(m_choice->currentIndex() == 1 ? QStringLiteral("Html5") : QStringLiteral("ASP"), selectedListWord());
+        info(m_choice->currentIndex() == 1 ? QStringLiteral("Html5") : QStringLiteral("ASP"),
+             selectedListWord());
     });
     connect(htmlInfo, &QPushButton::clicked, this, [this] { info(QStringLiteral("Html5"), currentWord()); });
-    connect(htmlInfoFound, &QPushButton::clicked, this, [this] { info(QStringLiteral("Html5"), foundWord()); });
+    connect(htmlInfoFound, &QPushButton::clicked, this,
+            [this] { info(QStringLiteral("Html5"), foundWord()); });
     connect(sendWord, &QPushButton::clicked, this, [this] { m_ctx.structures.setSearchText(currentWord()); });
     connect(sendFound, &QPushButton::clicked, this, [this] { m_ctx.structures.setSearchText(foundWord()); });
     connect(sendSelected, &QPushButton::clicked, this,
@@ -234,21 +236,30 @@ void Tordbogform::installCommands() {
             addAction(a);
         return a;
     };
-    add("ord.find", tr("Find"), tr("Undersøg om ordet findes i ordbogen: Ctrl+F"), QKeySequence(tr("Ctrl+F")),
+    add(
+        "ord.find", tr("Find"), tr("Undersøg om ordet findes i ordbogen: Ctrl+F"), QKeySequence(tr("Ctrl+F")),
         CommandScope::Document, [this] { find(); }, [this] { return !currentWord().isEmpty(); });
-    add("ord.indsaet", tr("Indsæt"), tr("Indsæt aktuelle ord i ordbogen"), {}, CommandScope::Global,
+    add(
+        "ord.indsaet", tr("Indsæt"), tr("Indsæt aktuelle ord i ordbogen"), {}, CommandScope::Global,
         [this] { addWord(); }, [this] { return !currentWord().isEmpty(); });
-    add("ord.fjern", tr("Fjern fra ordbog"), tr("Fjern aktuelle ord fra ordbogen"), {}, CommandScope::Global,
+    add(
+        "ord.fjern", tr("Fjern fra ordbog"), tr("Fjern aktuelle ord fra ordbogen"), {}, CommandScope::Global,
         [this] { removeWord(); }, [this] { return m_list->currentItem() != nullptr; });
-    add("ord.udskift", tr("Udskift ord"), tr("Udskift aktuelle ord eller indsæt teksten"), {},
+    add(
+        "ord.udskift", tr("Udskift ord"), tr("Udskift aktuelle ord eller indsæt teksten"), {},
         CommandScope::Global, [this] { replaceWord(); }, [this] { return canReplace(); });
-    add("ord.gem", tr("Gem"), tr("Gem forklaringen til aktuelle ord"), {}, CommandScope::Global,
+    add(
+        "ord.gem", tr("Gem"), tr("Gem forklaringen til aktuelle ord"), {}, CommandScope::Global,
         [this] { saveExplanation(); }, [this] { return m_explChanged; });
     m_commandBar->addStretch(1);
 
-    QAction* open = t.add({QStringLiteral("ordbog.vis"), tr("Ordbog"), tr("Åben ordbogen med dokument-fokus-læsning"),
-                           {}, CommandScope::Global},
-                          nullptr, [this] { openWithReading(); }, [this] { return !isVisible(); });
+    QAction* open = t.add(
+        {QStringLiteral("ordbog.vis"),
+         tr("Ordbog"),
+         tr("Åben ordbogen med dokument-fokus-læsning"),
+         {},
+         CommandScope::Global},
+        nullptr, [this] { openWithReading(); }, [this] { return !isVisible(); });
     if (QMenu* m = m_ctx.menu(MainMenu::Programelementer))
         m->addAction(open);
 }
@@ -494,7 +505,8 @@ void Tordbogform::replaceByListWord(const QString& word) {
 void Tordbogform::saveExplanation() {
     const QString word = explanationWord();
     QString error;
-    if (!m_dict.saveExplanation(word.isEmpty() ? currentWord() : word, m_expl->toPlainText(), &error)) {
+    const QString text = m_expl->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+    if (!m_dict.saveExplanation(word.isEmpty() ? currentWord() : word, text, &error)) {
         m_ctx.prompter.error(error);
         return;
     }
@@ -513,7 +525,8 @@ void Tordbogform::showLetter(int letter) {
 void Tordbogform::refreshLetter(int letter) {
     if (letter < 0 || letter >= m_letters.size())
         return;
-    m_letters.at(letter)->setText(m_dict.words(letter).isEmpty() ? QString() : Dictionary::letterCaption(letter));
+    m_letters.at(letter)->setText(m_dict.words(letter).isEmpty() ? QString()
+                                                                 : Dictionary::letterCaption(letter));
 }
 
 void Tordbogform::refreshLetters() {
@@ -556,6 +569,11 @@ void Tordbogform::chooseStandard(int index) {
     }
 }
 
+void Tordbogform::openUserDictionary(const QString& name) {
+    m_choice->setCurrentIndex(-1);
+    openDictionary(name);
+}
+
 void Tordbogform::rebuildMenu() {
     m_dictsMenu->clear();
     if (m_userDicts.isEmpty()) {
@@ -567,10 +585,7 @@ void Tordbogform::rebuildMenu() {
     }
     for (const QString& name : std::as_const(m_userDicts)) {
         QAction* a = m_dictsMenu->addAction(name);
-        connect(a, &QAction::triggered, this, [this, a] {
-            m_choice->setCurrentIndex(-1);
-            openDictionary(a->text().remove(u'&'));
-        });
+        connect(a, &QAction::triggered, this, [this, a] { openUserDictionary(a->text().remove(u'&')); });
     }
 }
 
@@ -580,8 +595,8 @@ void Tordbogform::makeDictionary() {
         return;
     QString name = DictionaryLibrary::cleanName(typed);
     if (name != typed) {
-        if (m_ctx.prompter.askSpm({tr("Det nye nasvn vil blive til: "), name, tr("Kan navnet accepteres?")}) !=
-            Prompter::Answer::Yes)
+        if (m_ctx.prompter.askSpm({tr("Det nye nasvn vil blive til: "), name,
+                                   tr("Kan navnet accepteres?")}) != Prompter::Answer::Yes)
             return;
         m_newName->setText(name);
     }
@@ -599,8 +614,7 @@ void Tordbogform::makeDictionary() {
     }
     m_userDicts.append(name);
     rebuildMenu();
-    m_choice->setCurrentIndex(-1);
-    openDictionary(name);
+    openUserDictionary(name);
 }
 
 void Tordbogform::deleteDictionary() {

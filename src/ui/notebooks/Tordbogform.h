@@ -78,6 +78,8 @@ public:
     void replaceByListWord(const QString& word);
     void openDictionary(const QString& name);
     void chooseStandard(int index);
+    // A name of the "Ordbøger" menu: the "Ordbog" choice is cleared.
+    void openUserDictionary(const QString& name);
     void makeDictionary();
     void deleteDictionary();
 

@@ -49,8 +49,10 @@ Turlform1::Turlform1(AppContext& ctx, QWidget* parent) : QWidget(parent, Qt::Too
     m_status->setSizeGripEnabled(false);
     lay->addWidget(m_status);
 
-    connect(m_urlListe, &QListWidget::currentRowChanged, m_strukturliste, qOverload<int>(&QListWidget::setCurrentRow));
-    connect(m_strukturliste, &QListWidget::currentRowChanged, m_urlListe, qOverload<int>(&QListWidget::setCurrentRow));
+    connect(m_urlListe, &QListWidget::currentRowChanged, m_strukturliste,
+            qOverload<int>(&QListWidget::setCurrentRow));
+    connect(m_strukturliste, &QListWidget::currentRowChanged, m_urlListe,
+            qOverload<int>(&QListWidget::setCurrentRow));
     const auto request = [this](QListWidgetItem* item) {
         if (m_history)
             emit m_history->rowRequested(item->listWidget()->row(item));

@@ -40,36 +40,49 @@ WebPanel::WebPanel(AppContext& ctx, QWidget* parent)
 
 void WebPanel::installCommands() {
     CommandTable& t = m_ctx.commands;
-    m_visit = t.add({QStringLiteral("webpanel.besoeg"), tr("Besøg"), tr("Besøg valgte webadresse"), {},
-                     CommandScope::Box},
-                    this, [this] { visit(); }, [this] { return !m_address->currentText().isEmpty(); });
-    m_add = t.add({QStringLiteral("webpanel.indsaet"), tr("Indsæt i listen"), tr("Indsæt i listen med kort navn"), {},
-                   CommandScope::Box},
-                  this, [this] { addToList(); },
-                  [this] {
-                      return !m_shortName->text().isEmpty() && WebLists::isValidUrl(m_address->currentText());
-                  });
-    QAction* groups = t.add({QStringLiteral("webpanel.grupper"), tr("Administrer grupper"), QString(), {},
-                             CommandScope::Box},
-                            this, [this] { showGroupBox(); });
-    QAction* info = t.add({QStringLiteral("webpanel.info"), tr("Information"), tr("Information: Webpanel"), {},
-                           CommandScope::Box},
-                          this, [this] {
-                              m_ctx.structures.HelpInfo(QStringLiteral("Information"), QStringLiteral("Webpanelet"));
-                          });
-    QAction* close = t.add({QStringLiteral("webpanel.luk"), tr("Luk"), tr("Luk Webpanelet"), {}, CommandScope::Box},
-                           this, [this] {
-                               m_ctx.options.visWebpanel = false;
-                               hide();
-                           });
+    m_visit = t.add(
+        {QStringLiteral("webpanel.besoeg"),
+         tr("Besøg"),
+         tr("Besøg valgte webadresse"),
+         {},
+         CommandScope::Box},
+        this, [this] { visit(); }, [this] { return !m_address->currentText().isEmpty(); });
+    m_add = t.add(
+        {QStringLiteral("webpanel.indsaet"),
+         tr("Indsæt i listen"),
+         tr("Indsæt i listen med kort navn"),
+         {},
+         CommandScope::Box},
+        this, [this] { addToList(); },
+        [this] { return !m_shortName->text().isEmpty() && WebLists::isValidUrl(m_address->currentText()); });
+    QAction* groups = t.add(
+        {QStringLiteral("webpanel.grupper"), tr("Administrer grupper"), QString(), {}, CommandScope::Box},
+        this, [this] { showGroupBox(); });
+    QAction* info =
+        t.add({QStringLiteral("webpanel.info"),
+               tr("Information"),
+               tr("Information: Webpanel"),
+               {},
+               CommandScope::Box},
+              this, [this] {
+                  m_ctx.structures.HelpInfo(QStringLiteral("Information"), QStringLiteral("Webpanelet"));
+              });
+    QAction* close =
+        t.add({QStringLiteral("webpanel.luk"), tr("Luk"), tr("Luk Webpanelet"), {}, CommandScope::Box}, this,
+              [this] {
+                  m_ctx.options.visWebpanel = false;
+                  hide();
+              });
     addAction(m_visit);
     addAction(m_add);
     addAction(groups);
     addAction(info);
     addAction(close);
 
-    QAction* toggle = t.add({QStringLiteral("webpanel.vis"), tr("Webpanel"),
-                             tr("Vis eller skjul webpanelet med nem aktivering af hjemmesider"), {},
+    QAction* toggle = t.add({QStringLiteral("webpanel.vis"),
+                             tr("Webpanel"),
+                             tr("Vis eller skjul webpanelet med nem aktivering af hjemmesider"),
+                             {},
                              CommandScope::Global},
                             nullptr, [this] {
                                 m_ctx.options.visWebpanel = isHidden();

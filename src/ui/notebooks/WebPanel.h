@@ -11,7 +11,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-
 // The web panel: a bar of the main window with the short names of the current group's web
 // addresses, opened in the desktop's browser.
 class WebPanel : public QToolBar {

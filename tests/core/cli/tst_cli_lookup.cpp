@@ -62,9 +62,11 @@ void TestCliLookup::lookup_data() {
                       "Forklaring: 2\n  Et sted\n  at bo\xc3\xa6\n");
     QTest::newRow("prefix and none")
         << QStringList{"husk", "\xc3\xb8re", "9"} << 1
-        << QByteArray("Ord: husk\nFundet i ordbog: nej\nFundet ord: hus\nOrd fra ordbogen: 3\n  Hus\n  husene\n"
-                      "  huset\n\nOrd: \xc3\xb8re\nFundet i ordbog: ja\nFundet ord: \xc3\xb8re\nOrd fra ordbogen: 1\n"
-                      "  \xc3\xb8re\n\nOrd: 9\nFundet i ordbog: nej\nFundet ord:\nOrd fra ordbogen: 0\n");
+        << QByteArray(
+               "Ord: husk\nFundet i ordbog: nej\nFundet ord: hus\nOrd fra ordbogen: 3\n  Hus\n  husene\n"
+               "  huset\n\nOrd: \xc3\xb8re\nFundet i ordbog: ja\nFundet ord: \xc3\xb8re\nOrd fra ordbogen: "
+               "1\n"
+               "  \xc3\xb8re\n\nOrd: 9\nFundet i ordbog: nej\nFundet ord:\nOrd fra ordbogen: 0\n");
     QTest::newRow("letter") << QStringList{"--letter", "h"} << 0
                             << QByteArray("Bogstav: H\nOrd fra ordbogen: 3\n  Hus\n  husene\n  huset\n");
     QTest::newRow("other dictionary")

@@ -100,7 +100,8 @@ void TestDictionary::lookupMatchesLinearScan() {
     writeBytes(Dictionary::letterFile(dir.path(), 1), stored.join("\n").toUtf8());
     Dictionary d;
     d.open(dir.path(), false);
-    const QStringList probes{"b", "ba", "bad", "BADEBROEN", "bo", "bogs", "bx", "byg", "BYGNINGER", "bål", "båd"};
+    const QStringList probes{"b",  "ba",  "bad",       "BADEBROEN", "bo", "bogs",
+                             "bx", "byg", "BYGNINGER", "bål",       "båd"};
     for (const QString& w : probes) {
         const Dictionary::Found f = d.lookup(w);
         QString expectFound;
@@ -176,8 +177,7 @@ void TestDictionary::damagedLetterFiles() {
     QTemporaryDir dir;
     // Blank lines, duplicates, a misfiled word and a 10 MB line: nothing crashes or is lost.
     QByteArray big(10 * 1024 * 1024, 'b');
-    writeBytes(Dictionary::letterFile(dir.path(), 1),
-               "\r\nbil\r\n\r\nBil\r\nabe\r\n" + big + "\r\nbus\r\n");
+    writeBytes(Dictionary::letterFile(dir.path(), 1), "\r\nbil\r\n\r\nBil\r\nabe\r\n" + big + "\r\nbus\r\n");
     Dictionary d;
     d.open(dir.path(), false);
     QCOMPARE(d.words(1).size(), 5);
@@ -195,7 +195,8 @@ void TestDictionary::damagedLetterFiles() {
 void TestDictionary::keepsEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("1252") << QByteArray("\xe6gte\r\n") << QByteArray("\xe6gte\r\n\xc6\xd8\xc5\xe6\xf8\xe5\r\n");
+    QTest::newRow("1252") << QByteArray("\xe6gte\r\n")
+                          << QByteArray("\xe6gte\r\n\xc6\xd8\xc5\xe6\xf8\xe5\r\n");
     QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbf\xc3\xa6gte\r\n")
                               << QByteArray("\xef\xbb\xbf\xc3\xa6gte\r\n"
                                             "\xc3\x86\xc3\x98\xc3\x85\xc3\xa6\xc3\xb8\xc3\xa5\r\n");

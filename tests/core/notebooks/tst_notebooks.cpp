@@ -104,10 +104,10 @@ void TestNotebooks::projectMessages() {
     QVERIFY(!book.createTopic(""));
     QVERIFY(book.createTopic("T"));
     QVERIFY(!book.createTopic("T"));
-    QCOMPARE(p.messages, (QStringList{"Vælg et projekt og prøv igen!", "Der mangler et projektnavn!",
-                                      "Projektet eksisterer allerede!\rGiv det et nyt navn.",
-                                      "Der mangler et emnenavn!",
-                                      "Emnenavnet eksisterer allerede!\rGiv det et nyt navn."}));
+    QCOMPARE(p.messages,
+             (QStringList{"Vælg et projekt og prøv igen!", "Der mangler et projektnavn!",
+                          "Projektet eksisterer allerede!\rGiv det et nyt navn.", "Der mangler et emnenavn!",
+                          "Emnenavnet eksisterer allerede!\rGiv det et nyt navn."}));
 }
 
 void TestNotebooks::names_data() {
@@ -203,8 +203,11 @@ void TestNotebooks::damagedProjectList() {
 void TestNotebooks::topicKeepsEncoding_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("1252") << QByteArray("gl\xe6""de") << QByteArray("\xc6\xd8\xc5\xe6\xf8\xe5");
-    QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbfgl\xc3\xa6""de")
+    QTest::newRow("1252") << QByteArray("gl\xe6"
+                                        "de")
+                          << QByteArray("\xc6\xd8\xc5\xe6\xf8\xe5");
+    QTest::newRow("utf8 bom") << QByteArray("\xef\xbb\xbfgl\xc3\xa6"
+                                            "de")
                               << QByteArray("\xef\xbb\xbf\xc3\x86\xc3\x98\xc3\x85\xc3\xa6\xc3\xb8\xc3\xa5");
     QTest::newRow("utf16be") << QByteArray("\xfe\xff\0a", 4)
                              << QByteArray("\xfe\xff\0\xc6\0\xd8\0\xc5\0\xe6\0\xf8\0\xe5", 14);
