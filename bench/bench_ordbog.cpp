@@ -36,8 +36,8 @@ constexpr int wordCount = 100000;
 
 struct Fixture {
     QTemporaryDir dir;
-    QStringList words;   // every word, as written
-    QStringList probes;  // words to look up: stored ones with their last letter changed
+    QStringList words;  // every word, as written
+    QStringList probes; // words to look up: stored ones with their last letter changed
     Fixture() {
         const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzæøå");
         QRandomGenerator rng(4711);
@@ -52,8 +52,14 @@ struct Fixture {
             words << w;
             byLetter[Dictionary::letterOf(w)] << w;
         }
-        for (int n = 0; n < Dictionary::LetterCount; ++n)
-            TextFile::writeLines(Dictionary::letterFile(dir.path(), n), byLetter.at(n));
+        // Written sorted, as the program writes its lists.
+        for (int n = 0; n < Dictionary::LetterCount; ++n) {
+            QStringList list = byLetter.at(n);
+            std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            });
+            TextFile::writeLines(Dictionary::letterFile(dir.path(), n), list);
+        }
         for (int i = 0; i < 64; ++i) {
             QString p = words.at(int(rng.bounded(wordCount)));
             p[p.size() - 1] = QChar(u'q');
@@ -124,9 +130,10 @@ void BM_FloorLowerBound(benchmark::State& state) {
     const std::vector<QString> v = sortedWords();
     const QString probe = fixture().probes.first();
     for (auto _ : state)
-        benchmark::DoNotOptimize(std::lower_bound(v.begin(), v.end(), probe, [](const QString& a, const QString& b) {
-            return a.compare(b, Qt::CaseInsensitive) < 0;
-        }));
+        benchmark::DoNotOptimize(
+            std::lower_bound(v.begin(), v.end(), probe, [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) < 0;
+            }));
 }
 BENCHMARK(BM_FloorLowerBound);
 
@@ -156,7 +163,9 @@ int countInstructions(const char* scenario) {
     int sum = 0;
     if (std::strcmp(scenario, "floor") == 0) {
         const std::vector<QString> v = sortedWords();
-        const auto less = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; };
+        const auto less = [](const QString& a, const QString& b) {
+            return a.compare(b, Qt::CaseInsensitive) < 0;
+        };
         CALLGRIND_TOGGLE_COLLECT;
         for (int i = 0; i < calls; ++i)
             sum += int(std::lower_bound(v.begin(), v.end(), probes.at(i % probes.size()), less) - v.begin());

@@ -15,15 +15,41 @@ QString tr(const char* text) {
     return QCoreApplication::translate("Dictionary", text);
 }
 
+// Case folding with a fast path for ASCII: sorting, searching and prefixes all use this one.
+inline char16_t fold(char16_t c) {
+    if (c < 128)
+        return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    return QChar(c).toCaseFolded().unicode();
+}
+
 bool lessIgnoringCase(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) < 0;
+    const qsizetype n = std::min(a.size(), b.size());
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = pa[i].unicode();
+        const char16_t y = pb[i].unicode();
+        if (x == y)
+            continue;
+        const char16_t fx = fold(x);
+        const char16_t fy = fold(y);
+        if (fx != fy)
+            return fx < fy;
+    }
+    return a.size() < b.size();
+}
+
+bool equalIgnoringCase(const QString& a, const QString& b) {
+    return a.size() == b.size() && !lessIgnoringCase(a, b) && !lessIgnoringCase(b, a);
 }
 
 // Characters of a and b that agree ignoring case, from the start.
 int commonPrefix(const QString& a, const QString& b) {
     const int n = int(std::min(a.size(), b.size()));
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
     int i = 0;
-    while (i < n && (a.at(i) == b.at(i) || a.at(i).toCaseFolded() == b.at(i).toCaseFolded()))
+    while (i < n && (pa[i] == pb[i] || fold(pa[i].unicode()) == fold(pb[i].unicode())))
         ++i;
     return i;
 }
@@ -102,12 +128,13 @@ void Dictionary::open(const QString& folder, bool create, QStringList* problems)
             continue;
         }
         // Blank lines hold no word; every other line stays where the file files it.
-        l.words.reserve(lines.size());
-        for (const QString& line : std::as_const(lines)) {
-            if (!line.trimmed().isEmpty())
-                l.words.append(line);
-        }
-        std::stable_sort(l.words.begin(), l.words.end(), lessIgnoringCase);
+        lines.removeIf([](const QString& line) {
+            return std::all_of(line.begin(), line.end(), [](QChar c) { return c.isSpace(); });
+        });
+        l.words = std::move(lines);
+        // The program writes its lists sorted; only a file edited by hand needs sorting.
+        if (!std::is_sorted(l.words.begin(), l.words.end(), lessIgnoringCase))
+            std::stable_sort(l.words.begin(), l.words.end(), lessIgnoringCase);
     }
 }
 
@@ -130,7 +157,7 @@ Dictionary::Found Dictionary::lookup(const QString& word) const {
         return f;
     const QStringList& list = m_letters[size_t(letter)].words;
     const auto at = std::lower_bound(list.begin(), list.end(), word, lessIgnoringCase);
-    if (at != list.end() && at->compare(word, Qt::CaseInsensitive) == 0) {
+    if (at != list.end() && equalIgnoringCase(*at, word)) {
         f.exact = true;
         f.found = *at;
         f.words.append(*at);
@@ -172,7 +199,7 @@ Dictionary::Change Dictionary::add(const QString& word, QString* error) {
     }
     Letter& l = m_letters[size_t(letter)];
     const auto at = std::lower_bound(l.words.begin(), l.words.end(), word, lessIgnoringCase);
-    if (at != l.words.end() && at->compare(word, Qt::CaseInsensitive) == 0)
+    if (at != l.words.end() && equalIgnoringCase(*at, word))
         return Change::Exists;
     l.words.insert(at, word);
     return l.file.write(l.words, error) ? Change::Done : Change::Failed;
@@ -186,7 +213,7 @@ Dictionary::Change Dictionary::remove(const QString& word, QString* error) {
     qsizetype i = l.words.indexOf(word);
     if (i < 0) {
         const auto at = std::lower_bound(l.words.begin(), l.words.end(), word, lessIgnoringCase);
-        if (at == l.words.end() || at->compare(word, Qt::CaseInsensitive) != 0)
+        if (at == l.words.end() || !equalIgnoringCase(*at, word))
             return Change::Missing;
         i = at - l.words.begin();
     }
@@ -269,14 +296,23 @@ Word read(const Editor& editor, bool codeWords) {
         w.hasPlace = true;
         return w;
     }
-    const QString around = editor.lineTextAround(start, maxWord, maxWord, &index);
     bool (*accept)(QChar) = codeWords ? isCodeChar : isWordChar;
-    int from = index;
-    while (from > 0 && accept(around.at(from - 1)))
-        --from;
-    int to = index;
-    while (to < around.size() && accept(around.at(to)))
-        ++to;
+    // A small window first; a wider one only while the word runs into the window's edge.
+    QString around;
+    int from = 0, to = 0;
+    for (int radius = 32;; radius = std::min(maxWord, radius * 4)) {
+        around = editor.lineTextAround(start, radius, radius, &index);
+        from = index;
+        while (from > 0 && accept(around.at(from - 1)))
+            --from;
+        to = index;
+        while (to < around.size() && accept(around.at(to)))
+            ++to;
+        const bool cutLeft = from == 0 && index == radius;
+        const bool cutRight = to == around.size() && around.size() - index == radius;
+        if (radius >= maxWord || (!cutLeft && !cutRight))
+            break;
+    }
     w.word = around.mid(from, to - from);
     if (!codeWords) {
         w.start = start - (index - from);
