@@ -372,6 +372,9 @@ void ProjectBookPanel::deleteTopic() {
 }
 
 void ProjectBookPanel::deleteProject() {
+    // The project's folder and texts stay on disk, so a changed text is offered for saving.
+    if (!m_book.mayLeaveText(m_text->isModified(), toFileText(m_text->toPlainText())))
+        return;
     if (!m_book.deleteProject())
         return;
     loadText(QString());
