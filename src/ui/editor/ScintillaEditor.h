@@ -26,6 +26,7 @@ public:
     int lineStart(int i) const override;
     int lineFromOffset(int offset) const override;
     int length() const override;
+    QString lineTextAround(int offset, int before, int after, int* index) const override;
     int selectionStart() const override;
     int selectionLength() const override;
     void setSelection(int start, int length) override;

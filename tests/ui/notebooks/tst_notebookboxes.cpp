@@ -60,6 +60,7 @@ class TestNotebookBoxes : public QObject {
     Q_OBJECT
 private slots:
     void dictionaryReadsThroughScintilla();
+    void scintillaWindowAroundOffset();
     void dictionaryWindowCommands();
     void userDictionaries();
     void shortcutsByPlace();
@@ -118,6 +119,25 @@ void TestNotebookBoxes::dictionaryReadsThroughScintilla() {
     release(&sci);
     QCOMPARE(box.currentWord(), QString("font"));
     f.documents.editor = nullptr;
+}
+
+// The adapter reads a window of the line without splitting a multi-byte letter, the same as the
+// editor seam's own reading of the whole line.
+void TestNotebookBoxes::scintillaWindowAroundOffset() {
+    ScintillaEditor sci;
+    const QString line = QStringLiteral("æøå blåbær ÆØÅ € æøå");
+    sci.loadDocument(QStringLiteral("første\n") + line + QStringLiteral("\nsidste"));
+    MemoryEditor mem(QStringLiteral("første\n") + line + QStringLiteral("\nsidste"));
+    const int start = sci.lineStart(1);
+    for (int at = 0; at <= line.size(); ++at) {
+        for (const auto& [before, after] : {std::pair{0, 0}, {1, 1}, {2, 3}, {5, 40}, {40, 5}}) {
+            int i1 = -1, i2 = -2;
+            const QString a = sci.lineTextAround(start + at, before, after, &i1);
+            const QString b = mem.lineTextAround(start + at, before, after, &i2);
+            QCOMPARE(a, b);
+            QCOMPARE(i1, i2);
+        }
+    }
 }
 
 void TestNotebookBoxes::dictionaryWindowCommands() {
