@@ -1,11 +1,13 @@
 #include "ui/shell/BoxInstall.h"
 
 #include "ui/editor/DocumentCommands.h"
+#include "ui/notebooks/NotebooksInstall.h"
 #include "ui/search/FindInstall.h"
 #include "ui/shell/AppContext.h"
 
 void installBoxes(AppContext& ctx) {
     // One line per box subsystem, in the order the boxes are created.
     installDocumentCommands(ctx);
+    installNotebooks(ctx);
     installFindBox(ctx);
 }

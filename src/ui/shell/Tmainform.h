@@ -115,6 +115,7 @@ public:
     void setSearchText(const QString& text) override;
     void reloadInfoStructure(const QString& structure, const QString& topic) override;
     void structureListsChanged() override;
+    bool showUrlBox() override;
 
     // HtmlHost.
     Tinfotag& infotag() override;
