@@ -219,6 +219,8 @@ void TwinScript::valuesReloaded() {
 }
 
 void TwinScript::setEditor(Editor* editor) {
+    if (editor == m_editor)
+        return;
     m_editor = editor;
     invalidateAll();
 }
