@@ -70,7 +70,7 @@ TvbsForm* installScriptBox(AppContext& ctx) {
     QObject::connect(&docs, &DocumentManager::documentOpened, box, [box, &ctx, showBound](Twinform* doc) {
         if (!doc || !doc->Edit)
             return;
-        new ScriptKeyTracker(*doc, *box, ctx.options);
+        new ScriptKeyTracker(*doc->Edit, doc->startpos, doc->selL, *box, ctx.options, doc);
         if (doc->doScript)
             showBound();
     });

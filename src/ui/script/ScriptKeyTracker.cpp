@@ -2,7 +2,6 @@
 
 #include "core/shell/MainOptions.h"
 #include "ui/editor/EditorView.h"
-#include "ui/editor/Twinform.h"
 #include "ui/script/TvbsForm.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -11,10 +10,10 @@
 #include <QKeyEvent>
 #include <QTextEdit>
 
-ScriptKeyTracker::ScriptKeyTracker(Twinform& doc, TvbsForm& box, const MainOptions& options)
-    : QObject(&doc), m_doc(&doc), m_box(&box), m_options(options), m_editor(doc.Edit) {
-    if (!m_editor)
-        return;
+ScriptKeyTracker::ScriptKeyTracker(EditorView& editor, int& startpos, int& selL, TvbsForm& box,
+                                   const MainOptions& options, QObject* parent)
+    : QObject(parent), m_startpos(startpos), m_selL(selL), m_box(&box), m_options(options),
+      m_editor(&editor) {
     QWidget* w = m_editor->widget();
     w->installEventFilter(this);
     if (auto* sci = qobject_cast<QsciScintillaBase*>(w)) {
@@ -36,7 +35,7 @@ ScriptKeyTracker::ScriptKeyTracker(Twinform& doc, TvbsForm& box, const MainOptio
 }
 
 bool ScriptKeyTracker::active() const {
-    return m_doc && m_box && m_options.DocScript && m_box->isVisible();
+    return m_box && m_options.DocScript && m_box->isVisible();
 }
 
 bool ScriptKeyTracker::eventFilter(QObject* o, QEvent* e) {
@@ -61,17 +60,16 @@ void ScriptKeyTracker::keyBefore(const QKeyEvent& k) {
     if (text.isEmpty())
         return; // modifiers and movement keys type nothing
     TvbsForm& box = *m_box;
-    Twinform& doc = *m_doc;
     const QChar c = text.at(0);
     const bool wordChar = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
                           c == u'(' || c == u')';
     if (wordChar) {
         if (box.ordSkrevet.isEmpty())
-            doc.startpos = m_editor->selectionStart();
+            m_startpos = m_editor->selectionStart();
         box.ordSkrevet.append(c);
-        doc.selL = int(box.ordSkrevet.size());
+        m_selL = int(box.ordSkrevet.size());
     } else if (c == u'.') {
-        box.ordSkrevet = box.getLastWord(doc.startpos, doc.selL);
+        box.ordSkrevet = box.getLastWord(m_startpos, m_selL);
         const int line = m_editor->caretLine();
         if (!box.ordSkrevet.isEmpty() &&
             TvbsForm::ErDetIkkeTekst(m_editor->line(line), m_editor->caretColumn()))
@@ -84,10 +82,9 @@ void ScriptKeyTracker::keyBefore(const QKeyEvent& k) {
 
 void ScriptKeyTracker::keyAfter(int key) {
     TvbsForm& box = *m_box;
-    Twinform& doc = *m_doc;
     if (key == Qt::Key_Backspace) {
-        if (!box.ordSkrevet.isEmpty() && m_editor->selectionStart() == doc.startpos + doc.selL - 1) {
-            --doc.selL;
+        if (!box.ordSkrevet.isEmpty() && m_editor->selectionStart() == m_startpos + m_selL - 1) {
+            --m_selL;
             box.ordSkrevet.chop(1);
         }
         return;

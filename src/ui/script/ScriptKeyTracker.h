@@ -4,7 +4,6 @@
 #include <QPointer>
 
 class EditorView;
-class Twinform;
 class TvbsForm;
 struct MainOptions;
 
@@ -15,7 +14,10 @@ struct MainOptions;
 class ScriptKeyTracker : public QObject {
     Q_OBJECT
 public:
-    ScriptKeyTracker(Twinform& doc, TvbsForm& box, const MainOptions& options);
+    // startpos and selL: the document window's fields for the tracked word; the tracker lives
+    // as long as its parent (the document window).
+    ScriptKeyTracker(EditorView& editor, int& startpos, int& selL, TvbsForm& box, const MainOptions& options,
+                     QObject* parent);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -25,7 +27,8 @@ private:
     void keyBefore(const class QKeyEvent& k);
     void keyAfter(int key);
 
-    QPointer<Twinform> m_doc;
+    int& m_startpos;
+    int& m_selL;
     QPointer<TvbsForm> m_box;
     const MainOptions& m_options;
     EditorView* m_editor;

@@ -81,8 +81,9 @@ QString lettersOnly(const QString& text) {
 
 } // namespace
 
-TvbsForm::TvbsForm(Workspace& workspace, MainOptions& options, Prompter& prompter, DocumentManager& documents,
-                   StructureHost& structures, Tinfotag& infotag, CommandTable& commands, QWidget* parent)
+TvbsForm::TvbsForm(const Workspace& workspace, MainOptions& options, Prompter& prompter,
+                   DocumentManager& documents, StructureHost& structures, Tinfotag& infotag,
+                   CommandTable& commands, QWidget* parent)
     : QWidget(parent, Qt::Tool), m_workspace(workspace), m_options(options), m_prompter(prompter),
       m_documents(documents), m_structures(structures), m_infotag(infotag), m_commands(commands),
       m_strukturModel(nullptr, nullptr, this), m_valuesModel(nullptr, nullptr, this),

@@ -31,7 +31,7 @@ struct MainOptions;
 class TvbsForm : public QWidget {
     Q_OBJECT
 public:
-    TvbsForm(Workspace& workspace, MainOptions& options, Prompter& prompter, DocumentManager& documents,
+    TvbsForm(const Workspace& workspace, MainOptions& options, Prompter& prompter, DocumentManager& documents,
              StructureHost& structures, Tinfotag& infotag, CommandTable& commands, QWidget* parent = nullptr);
     ~TvbsForm() override;
 
@@ -96,7 +96,7 @@ private:
     bool bindActive();
     int activeLines() const;
 
-    Workspace& m_workspace;
+    const Workspace& m_workspace;
     MainOptions& m_options;
     Prompter& m_prompter;
     DocumentManager& m_documents;
