@@ -4,13 +4,35 @@
 #include <QFont>
 
 void ScriptReportModel::append(const QString& text, int icon) {
+    if (m_batch) {
+        m_rows.append({text, icon});
+        return;
+    }
     const int n = count();
     beginInsertRows({}, n, n);
     m_rows.append({text, icon});
     endInsertRows();
 }
 
+void ScriptReportModel::beginBatch() {
+    if (m_batch)
+        return;
+    beginResetModel();
+    m_batch = true;
+}
+
+void ScriptReportModel::endBatch() {
+    if (!m_batch)
+        return;
+    m_batch = false;
+    endResetModel();
+}
+
 void ScriptReportModel::clear() {
+    if (m_batch) {
+        m_rows.clear();
+        return;
+    }
     if (m_rows.isEmpty())
         return;
     beginResetModel();

@@ -22,6 +22,9 @@ public:
     int count() const { return int(m_rows.size()); }
     void append(const QString& text, int icon);
     void clear();
+    // Between the two, rows are added without a signal each; the views are reset at the end.
+    void beginBatch();
+    void endBatch();
     // Icons by number, shown as each row's decoration.
     void setIcons(const QList<QIcon>& icons) { m_icons = icons; }
 
@@ -31,6 +34,7 @@ public:
 private:
     QList<Row> m_rows;
     QList<QIcon> m_icons;
+    bool m_batch = false;
 };
 
 // A two-column list of the analyzer: the variable list (name, value type) or the object list

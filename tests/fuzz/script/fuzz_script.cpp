@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2)
         return 0;
     const int lineSeed = data[0] | (data[1] << 8);
-    QString text = TextFile::decode(QByteArray(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2))).text;
+    QString text =
+        TextFile::decode(QByteArray(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2))).text;
     text.replace(u'\r', u'\n');
     MemoryEditor editor(text);
     const int line = lineSeed % editor.lineCount();
