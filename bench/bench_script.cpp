@@ -31,8 +31,7 @@ TStruktur& values() {
 __attribute__((noinline)) void wholeRunOnce(TwinScript& s) {
     s.registerAll(-1);
 }
-__attribute__((noinline)) void enterOnce(TwinScript& s, MemoryEditor& editor, int line) {
-    editor.insertLine(line + 1, QString());
+__attribute__((noinline)) void analyseAfterEnter(TwinScript& s, int line) {
     s.invalidateFrom(line);
     s.registerAll(line);
 }
@@ -86,8 +85,10 @@ int main(int argc, char** argv) {
         s.setStrukturValues(&values());
         s.setEditor(&editor);
         wholeRunOnce(s);
-        if (qstrcmp(argv[1], "--once-enter") == 0)
-            enterOnce(s, editor, 49999);
+        if (qstrcmp(argv[1], "--once-enter") == 0) {
+            editor.insertLine(50000, QString());
+            analyseAfterEnter(s, 49999);
+        }
         return 0;
     }
     benchmark::Initialize(&argc, argv);

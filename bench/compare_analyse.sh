@@ -69,7 +69,8 @@ if command -v pygmentize >/dev/null; then
 fi
 
 if [[ -x "$BENCH" ]]; then
-  out=$("$BENCH" --benchmark_format=console 2>&1 | tee /dev/stderr)
+  out=$("$BENCH" --benchmark_format=console 2>&1)
+  echo "$out"
   # CPU column: "<value> <unit>" after the wall time.
   echo "$out" | awk '
     $1 ~ /^BM_AnalyseWhole/ { whole = ($5 == "ms") ? $4 * 1000 : $4 }
@@ -83,7 +84,7 @@ if [[ -x "$BENCH" ]]; then
       awk '/^(summary|totals):/ { print $2; exit }' "$work/cg.out"
     }
     whole=$(count --once-whole '*wholeRunOnce*')
-    enter=$(count --once-enter '*enterOnce*')
-    awk -v w="$whole" -v e="$enter" 'BEGIN { if (e < 1) e = 1; printf "Instructions: whole run %d, Enter at line 50,000 %d (editor edit included): %.0fx\n", w, e, w / e }'
+    enter=$(count --once-enter '*analyseAfterEnter*')
+    awk -v w="$whole" -v e="$enter" 'BEGIN { if (e < 1) e = 1; printf "Instructions: whole run %d, analysis after Enter at line 50,000 %d: %.0fx (target: 1000x)\n", w, e, w / e }'
   fi
 fi
