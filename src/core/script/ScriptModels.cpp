@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QThreadPool>
 
 void ScriptReportModel::append(const QString& text, int icon) {
     if (m_batch) {
@@ -28,15 +29,27 @@ void ScriptReportModel::endBatch() {
     endResetModel();
 }
 
+// A whole script's report has hundreds of thousands of rows: they are freed on a worker thread,
+// so that Enter after a whole run does not wait for it.
+static void discard(QList<ScriptReportModel::Row>& rows) {
+    if (rows.size() < 10000) {
+        rows.clear();
+        return;
+    }
+    QList<ScriptReportModel::Row> old;
+    old.swap(rows);
+    QThreadPool::globalInstance()->start([old]() mutable { old.clear(); });
+}
+
 void ScriptReportModel::clear() {
     if (m_batch) {
-        m_rows.clear();
+        discard(m_rows);
         return;
     }
     if (m_rows.isEmpty())
         return;
     beginResetModel();
-    m_rows.clear();
+    discard(m_rows);
     endResetModel();
 }
 
