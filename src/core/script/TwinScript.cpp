@@ -8,7 +8,7 @@
 namespace {
 
 // The translated text of a call site, looked up once: the report writes these for every line.
-#define T(text)                                                                                              \
+#define TXT(text)                                                                                            \
     ([]() -> const QString& {                                                                                \
         static const QString s = TwinScript::tr(text);                                                       \
         return s;                                                                                            \
@@ -204,8 +204,8 @@ using ScriptText::splitAt;
 
 TwinScript::TwinScript(QObject* parent) : QObject(parent) {
     m_infoBox = new ScriptReportModel(this);
-    m_var = new ScriptPairModel(T("Emne"), T("Værdi"), this);
-    m_obj = new ScriptPairModel(T("Objekt"), T("Struktur objekt"), this);
+    m_var = new ScriptPairModel(TXT("Emne"), TXT("Værdi"), this);
+    m_obj = new ScriptPairModel(TXT("Objekt"), TXT("Struktur objekt"), this);
     resetLists();
 }
 
@@ -479,7 +479,7 @@ bool TwinScript::loopCondition() {
     const QStringList w = ScriptText::split(s, QStringLiteral(" "));
     if (w.size() < 2 || (w.at(1) != QLatin1String("until") && w.at(1) != QLatin1String("while")))
         return false;
-    m_rec.Information = T("Betingelse: ") + w.mid(2).join(QString());
+    m_rec.Information = TXT("Betingelse: ") + w.mid(2).join(QString());
     return true;
 }
 
@@ -492,7 +492,7 @@ void TwinScript::analyseLine(int i, const QString& raw) {
     ifType = false;
     LinjeNummer = i + 1;
     if (line.at(0) == u'=') {
-        m_rec.Info = T("Der mangler noget på venstre side af lighedstegnet.");
+        m_rec.Info = TXT("Der mangler noget på venstre side af lighedstegnet.");
         report();
         return;
     }
@@ -509,37 +509,38 @@ void TwinScript::analyseLine(int i, const QString& raw) {
     QStringList parts;
     if (first == QLatin1String("do") || first == QLatin1String("loop")) {
         if (words.size() == 1)
-            m_rec.Information = first == QLatin1String("do") ? T("Indleder et loop.")
-                                                             : T("Loop: Afslutter eller forsætter et loop.");
+            m_rec.Information = first == QLatin1String("do")
+                                    ? TXT("Indleder et loop.")
+                                    : TXT("Loop: Afslutter eller forsætter et loop.");
         else if (!loopCondition())
-            m_rec.Info = T("Der er noget galt med formuleringen.");
+            m_rec.Info = TXT("Der er noget galt med formuleringen.");
         report();
         return;
     } else if (first == QLatin1String("next")) {
-        m_rec.Information = T("Next: Afslutter eller forsætter et loop.");
+        m_rec.Information = TXT("Next: Afslutter eller forsætter et loop.");
         report();
         return;
     } else if (first == QLatin1String("else")) {
-        m_rec.Information = T("Else: Hvis betingelse ikke er opfyldt.");
+        m_rec.Information = TXT("Else: Hvis betingelse ikke er opfyldt.");
         report();
         return;
     } else if (first == QLatin1String("end")) {
-        m_rec.Information = words.size() == 1 ? T("End: Afslutning på blok.")
-                                              : T("End : Afslutning på ") + words.at(1) + T("-blok.");
+        m_rec.Information = words.size() == 1 ? TXT("End: Afslutning på blok.")
+                                              : TXT("End : Afslutning på ") + words.at(1) + TXT("-blok.");
         report();
         return;
     } else if (first == QLatin1String("case")) {
-        m_rec.Information = T("Case: Hvis betingelse så udfør...");
+        m_rec.Information = TXT("Case: Hvis betingelse så udfør...");
         report();
         return;
     } else if (first == QLatin1String("while") || first == QLatin1String("wend")) {
-        m_rec.Information = T("Anvend hellere Do...Loop i stedet.");
+        m_rec.Information = TXT("Anvend hellere Do...Loop i stedet.");
         report();
         return;
     } else if (first == QLatin1String("on")) {
         if (linjeTekst == QLatin1String("on error resume next")) {
             m_rec.Emne = linjeTekst;
-            m_rec.Information = T("Springer eventuelle fejl over.");
+            m_rec.Information = TXT("Springer eventuelle fejl over.");
         } else {
             ikkeAnalyseret = true;
         }
@@ -722,7 +723,7 @@ void TwinScript::analyseStatement(int i) {
         const QString& name = w.at(2);
         const QString t = lookupVariable(name);
         m_rec.Information = !t.isEmpty() ? name + QStringLiteral(": ") + t
-                                         : T("Variablen ") + u'"' + name + u'"' + T(" blev ikke fundet.");
+                                         : TXT("Variablen ") + u'"' + name + u'"' + TXT(" blev ikke fundet.");
         report();
         return;
     }
@@ -748,7 +749,7 @@ void TwinScript::analyseSet() {
     const QStringList right = HTekstOrd;
     m_rec.Obj = left.value(1);
     if (left.size() != 2) {
-        m_rec.Info = T("Der synes at være noget galt på venstre side af lighedstegnet.");
+        m_rec.Info = TXT("Der synes at være noget galt på venstre side af lighedstegnet.");
         return;
     }
     if (!analyseCall(right.at(0)))
@@ -774,10 +775,10 @@ void TwinScript::analyseSet() {
                 m_rec.Objekt = m_rec.Metode;
                 m_rec.Metode.clear();
             } else {
-                m_rec.Info = T("Der synes at være fejl i linjen.");
+                m_rec.Info = TXT("Der synes at være fejl i linjen.");
             }
         } else {
-            m_rec.Info = T("Linjen blev ikke forstået.");
+            m_rec.Info = TXT("Linjen blev ikke forstået.");
         }
     }
 }
@@ -794,7 +795,7 @@ void TwinScript::analyseAssignment() {
             if (!analyseCall(word)) {
                 resetLinjeRec();
                 m_rec.Emne = word;
-                m_rec.Info = T("Emnet synes ikke korrekt.");
+                m_rec.Info = TXT("Emnet synes ikke korrekt.");
                 report();
                 return;
             }
@@ -802,7 +803,7 @@ void TwinScript::analyseAssignment() {
             report();
             reported = true;
         } else if (dots > 1) {
-            m_rec.Info = T("Linjen blev ikke behandlet.");
+            m_rec.Info = TXT("Linjen blev ikke behandlet.");
             report();
             return;
         }
@@ -892,11 +893,11 @@ void TwinScript::analyseAssignment() {
                 (phase == 0 ? start : phase == 1 ? end : step) += w;
         }
         if (!start.isEmpty() && !end.isEmpty()) {
-            m_rec.Information = T("Genneløbes fra ") + start + T(" til ") + end;
+            m_rec.Information = TXT("Genneløbes fra ") + start + TXT(" til ") + end;
             if (!step.isEmpty())
-                m_rec.Information += T(" Step: ") + step;
+                m_rec.Information += TXT(" Step: ") + step;
         } else {
-            m_rec.Info = T("Der synes at være fejl i formuleringen.");
+            m_rec.Info = TXT("Der synes at være fejl i formuleringen.");
         }
         report();
         return;
@@ -975,7 +976,7 @@ bool TwinScript::readDefinition() {
         return false;
     const ValuesIndex::Node& node = m_index.node(GlobalNode);
     if (!node.hasData) {
-        message(T("Fejl: Manglende data i kontrolstrukturen."));
+        message(TXT("Fejl: Manglende data i kontrolstrukturen."));
         return false;
     }
     aDef = node.data.split(u'|');
@@ -987,7 +988,7 @@ bool TwinScript::readDefinition() {
     int required = 0;
     if (aDef.size() < 2) {
         if (m_rec.ParamCount > 0) {
-            m_rec.Info = T("Parameterfejl");
+            m_rec.Info = TXT("Parameterfejl");
             return false;
         }
     } else {
@@ -995,7 +996,7 @@ bool TwinScript::readDefinition() {
         const int optional = aDef.size() > 2 ? paramCountOf(aDef.at(2)) : 0;
         if ((m_rec.ParamCount < required || m_rec.ParamCount > required + optional) &&
             aDef.at(1) != QLatin1String("0")) {
-            m_rec.Info = T("Kontroller for parameterfejl.");
+            m_rec.Info = TXT("Kontroller for parameterfejl.");
             return false;
         }
     }
@@ -1015,16 +1016,16 @@ bool TwinScript::readDefinition() {
             return out;
         };
         QString text =
-            (required == 1 ? T("Parametertype: ") : T("Parametertyper: ")) + names(aDef.at(1)).join(u',');
+            (required == 1 ? TXT("Parametertype: ") : TXT("Parametertyper: ")) + names(aDef.at(1)).join(u',');
         if (aDef.size() > 2)
             text += QStringLiteral(" [") + names(aDef.at(2)).join(u',') + u']';
         if (!ok) {
-            message(T("Der opstod en ukendt fejl!"));
+            message(TXT("Der opstod en ukendt fejl!"));
             return false;
         }
         m_rec.Paratype = text;
     } else if (m_rec.ParamCount > 0) {
-        m_rec.Paratype = T("Metode uden parameter.");
+        m_rec.Paratype = TXT("Metode uden parameter.");
     }
     m_rec.ReturnVal = returnName;
     if (returnIndex >= 50)
@@ -1057,7 +1058,7 @@ bool TwinScript::analyseCall(const QString& text) {
         if (kind.isEmpty())
             kind = parts.at(0);
         if (!findObject(kind)) {
-            m_rec.Info = T("Preobjektet blev ikke fundet.");
+            m_rec.Info = TXT("Preobjektet blev ikke fundet.");
             return false;
         }
         if (!findMember(parts.at(1))) {
@@ -1071,7 +1072,7 @@ bool TwinScript::analyseCall(const QString& text) {
     }
     if (!readDefinition()) {
         if (m_rec.Info.isEmpty())
-            m_rec.Info = T("Metodeanalysen blev ikke gennemført.");
+            m_rec.Info = TXT("Metodeanalysen blev ikke gennemført.");
         return false;
     }
     analyseParameters();
@@ -1093,7 +1094,7 @@ bool TwinScript::analyseParameters() {
                 t = QStringLiteral("object");
             } else if (!p.contains(u'&')) {
                 t = QStringLiteral("?");
-                m_rec.Information = T("Parametre blev ikke analyseret.");
+                m_rec.Information = TXT("Parametre blev ikke analyseret.");
             } else {
                 t = QStringLiteral("string");
             }
@@ -1220,7 +1221,7 @@ bool TwinScript::isComparison(const QString& text) {
             m_rec.PreObjekt.clear();
             m_rec.Metode.clear();
         } else if (lookupVariable(op).isEmpty()) {
-            m_rec.Info = T("Eventuel fejl: ") + op;
+            m_rec.Info = TXT("Eventuel fejl: ") + op;
             return false;
         }
     }
@@ -1262,20 +1263,20 @@ void TwinScript::report() {
         if (!IkkeNonAna) {
             if (box.count() > 0 && !RecErUdskrevet)
                 box.append(QString(), -1);
-            box.append(number + T(": Ikke analyseret."), 9);
+            box.append(number + TXT(": Ikke analyseret."), 9);
         }
         return;
     }
     if (box.count() > 1 && !RecErUdskrevet && !box.rows().last().text.isEmpty())
         box.append(QString(), -1);
     const TlinjeRecord& r = m_rec;
-    const QString parenFault = T("Der er måske noget galt med parenteserne.");
+    const QString parenFault = TXT("Der er måske noget galt med parenteserne.");
     if (KunFejlInfo) {
         if (r.Info.isEmpty() && !r.ParentesError)
             return;
-        box.append(T("Linje: ") + number, 9);
+        box.append(TXT("Linje: ") + number, 9);
         if (!r.Emne.isEmpty())
-            box.append(T("Emne: ") + r.Emne, 8);
+            box.append(TXT("Emne: ") + r.Emne, 8);
         if (!r.Info.isEmpty())
             box.append(r.Info, 10);
         if (!r.Information.isEmpty())
@@ -1288,9 +1289,9 @@ void TwinScript::report() {
     if (RecErUdskrevet)
         box.append(QString(), -1);
     else
-        box.append(T("Linje: ") + number, 9);
+        box.append(TXT("Linje: ") + number, 9);
     if (!r.Emne.isEmpty())
-        box.append(T("Emne: ") + r.Emne, 8);
+        box.append(TXT("Emne: ") + r.Emne, 8);
     if (!r.Information.isEmpty())
         box.append(r.Information, 11);
     if (!r.Info.isEmpty())
@@ -1300,55 +1301,55 @@ void TwinScript::report() {
     const bool generalObject = r.Objekt == QLatin1String("object");
     if (!r.PreObjekt.isEmpty() && !generalObject) {
         if (ObjektIndex == 1)
-            box.append(T("PreProperty: ") + r.PreObjekt, 1);
+            box.append(TXT("PreProperty: ") + r.PreObjekt, 1);
         else if (ObjektIndex == 2)
-            box.append(T("VbScript: ") + funktionsTekst, 8);
+            box.append(TXT("VbScript: ") + funktionsTekst, 8);
         else
-            box.append(T("PreObjekt: ") + r.PreObjekt, 0);
+            box.append(TXT("PreObjekt: ") + r.PreObjekt, 0);
     }
     if (!r.Objekt.isEmpty()) {
-        box.append(T("Objekt: ") + r.Objekt, 0);
+        box.append(TXT("Objekt: ") + r.Objekt, 0);
         if (!r.Obj.isEmpty())
-            box.append(T("Objektinstans: ") + r.Obj, 0);
+            box.append(TXT("Objektinstans: ") + r.Obj, 0);
     }
     if (!r.Metode.isEmpty()) {
         if (!r.PreObjekt.isEmpty() && generalObject)
-            box.append(T("PreObjekt: ") + r.PreObjekt, ObjektIndex);
+            box.append(TXT("PreObjekt: ") + r.PreObjekt, ObjektIndex);
         switch (MetodeIndex) {
         case 0:
-            box.append(T("Objekt: ") + r.Metode, 0);
+            box.append(TXT("Objekt: ") + r.Metode, 0);
             break;
         case 1:
-            box.append(T("Property: ") + r.Metode, 1);
+            box.append(TXT("Property: ") + r.Metode, 1);
             break;
         case 2:
-            box.append(T("Function: ") + r.Metode, 2);
+            box.append(TXT("Function: ") + r.Metode, 2);
             break;
         case 3:
-            box.append(T("Sub: ") + r.Metode, 3);
+            box.append(TXT("Sub: ") + r.Metode, 3);
             break;
         default:
-            box.append(T("Metode: ") + r.Metode, -1);
+            box.append(TXT("Metode: ") + r.Metode, -1);
             break;
         }
     }
     if (!r.ReturnVal.isEmpty())
-        box.append(T("Returneringsværdi: ") + r.ReturnVal, -1);
+        box.append(TXT("Returneringsværdi: ") + r.ReturnVal, -1);
     if (!r.Paratype.isEmpty())
         box.append(u'*' + r.Paratype, -1);
     if (!paraArray.isEmpty())
-        box.append(T("*Indførte: ") + paraArray.join(u','), -1);
+        box.append(TXT("*Indførte: ") + paraArray.join(u','), -1);
     if (!r.Parametre.isEmpty())
-        box.append(T("Parametre: ") + r.Parametre, -1);
+        box.append(TXT("Parametre: ") + r.Parametre, -1);
     if (r.ParamCount > 0)
-        box.append(T("Antal: ") + QString::number(r.ParamCount), -1);
+        box.append(TXT("Antal: ") + QString::number(r.ParamCount), -1);
     if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(T("*Variabel: ") + r.Obj, -1);
-        box.append(T("*Værdi: ") + r.VariabelValue, -1);
+        box.append(TXT("*Variabel: ") + r.Obj, -1);
+        box.append(TXT("*Værdi: ") + r.VariabelValue, -1);
     } else if (!r.Obj.isEmpty() && r.Objekt.isEmpty()) {
-        box.append(T("Obj: ") + r.Obj, -1);
+        box.append(TXT("Obj: ") + r.Obj, -1);
     } else if (r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(T("Værdi: ") + r.VariabelValue, -1);
+        box.append(TXT("Værdi: ") + r.VariabelValue, -1);
     }
     RecErUdskrevet = true;
 }
