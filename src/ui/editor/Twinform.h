@@ -40,6 +40,9 @@ public:
     int DocNo = 0;
     QString CapNavn;
     bool doScript = false;
+    // Start and length of the word being typed or sent to other boxes.
+    int startpos = 0;
+    int selL = 0;
     QPlainTextEdit* uploadInfo = nullptr;
     QLineEdit* findEditWin = nullptr;
 

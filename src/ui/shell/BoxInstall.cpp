@@ -2,12 +2,14 @@
 
 #include "ui/editor/DocumentCommands.h"
 #include "ui/notebooks/NotebooksInstall.h"
+#include "ui/script/ScriptInstall.h"
 #include "ui/search/FindInstall.h"
 #include "ui/shell/AppContext.h"
 
 void installBoxes(AppContext& ctx) {
     // One line per box subsystem, in the order the boxes are created.
     installDocumentCommands(ctx);
-    installNotebooks(ctx);
     installFindBox(ctx);
+    installNotebooks(ctx);
+    installScriptBox(ctx);
 }
