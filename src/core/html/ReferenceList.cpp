@@ -10,6 +10,20 @@ bool lessCI(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }
 
+// FNV-1a over the name with ASCII letters folded to lower case; false for a non-ASCII name.
+bool asciiHash(QStringView s, quint32& h) {
+    h = 2166136261u;
+    for (const QChar c : s) {
+        char16_t u = c.unicode();
+        if (u >= 128)
+            return false;
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + 32);
+        h = (h ^ u) * 16777619u;
+    }
+    return true;
+}
+
 int bucket(QChar c) {
     char16_t u = c.unicode();
     if (u >= u'A' && u <= u'Z')
@@ -56,6 +70,23 @@ void ReferenceList::setEntries(const QStringList& lines) {
         }
         m_lengths[b] |= quint64(1) << std::min<qsizetype>(e.size(), 63);
     }
+
+    size_t slots = 16;
+    while (slots < size_t(m_entries.size()) * 2)
+        slots *= 2;
+    m_slots.assign(slots, 0);
+    m_allAscii = true;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        quint32 h = 0;
+        if (!asciiHash(m_entries.at(i), h)) {
+            m_allAscii = false;
+            continue;
+        }
+        size_t at = h & (slots - 1);
+        while (m_slots[at])
+            at = (at + 1) & (slots - 1);
+        m_slots[at] = i + 1;
+    }
 }
 
 int ReferenceList::indexOf(QStringView name) const {
@@ -64,6 +95,18 @@ int ReferenceList::indexOf(QStringView name) const {
     if (m_filter) {
         const int b = bucket(name.at(0));
         if (b < 128 && !(m_lengths[b] & (quint64(1) << std::min<qsizetype>(name.size(), 63))))
+            return -1;
+    }
+    quint32 h = 0;
+    if (asciiHash(name, h)) {
+        const size_t mask = m_slots.size() - 1;
+        for (size_t at = h & mask; m_slots[at]; at = (at + 1) & mask) {
+            const QString& e = m_entries.at(m_slots[at] - 1);
+            if (e.size() == name.size() && QStringView(e).compare(name, Qt::CaseInsensitive) == 0)
+                return m_slots[at] - 1;
+        }
+        // A name of other letters may still equal an ASCII one ignoring case.
+        if (m_allAscii)
             return -1;
     }
     qsizetype lo = 0;

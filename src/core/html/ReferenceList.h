@@ -4,6 +4,7 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 // A list of names kept sorted ignoring letter case and looked up by binary search; a name that
 // occurs twice is kept once. Look-ups take a view into the document and allocate nothing, since
@@ -32,5 +33,9 @@ private:
     // case), a bit per entry length (lengths of 63 and more share the last bit).
     std::array<quint64, 128> m_lengths{};
     bool m_filter = true; // false when an entry begins with a non-ASCII character
+    // ASCII names are found by a hash of their lower-case letters (open addressing; slot = entry
+    // index + 1, 0 empty); the binary search serves the rest.
+    std::vector<int> m_slots;
+    bool m_allAscii = true;
     quint64 m_generation = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/structures/StructureLists.h"
 
+#include "core/common/UserName.h"
+
 #include "core/shell/TextFile.h"
 #include "core/shell/Workspace.h"
 
@@ -107,18 +109,19 @@ QStringList userObjectStructures(const Workspace& ws) {
 
 namespace {
 
-enum class NameFault { None, Empty, Dots, Characters };
+enum class NameFault { None, Empty, Dots, Characters, InnerDot };
 
-NameFault nameFault(const QString& name) {
+// The program's one name rule decides; the fault only picks the message.
+NameFault nameFault(const QString& name, UserName::Kind kind = UserName::Kind::File) {
     if (name.isEmpty())
         return NameFault::Empty;
+    if (UserName::isValid(name, kind))
+        return NameFault::None;
     if (std::all_of(name.begin(), name.end(), [](QChar c) { return c == u'.'; }))
         return NameFault::Dots;
-    if (std::any_of(name.begin(), name.end(), [](QChar c) {
-            return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F;
-        }))
-        return NameFault::Characters;
-    return NameFault::None;
+    if (UserName::isValid(name, UserName::Kind::File))
+        return NameFault::InnerDot; // a structure whose name holds a dot would never be listed
+    return NameFault::Characters;
 }
 
 } // namespace
@@ -126,11 +129,14 @@ NameFault nameFault(const QString& name) {
 QString checkedName(const QString& typed, QString* message) {
     const QString name = typed.trimmed();
     QString problem;
-    switch (nameFault(name)) {
+    switch (nameFault(name, UserName::Kind::Structure)) {
     case NameFault::None:
         return name;
     case NameFault::Empty:
         problem = tr("Der mangler et strukturnavn!");
+        break;
+    case NameFault::InnerDot:
+        problem = tr("Strukturnavnet \"%1\" kan ikke bruges.\rEt strukturnavn må ikke indeholde punktum.").arg(name);
         break;
     case NameFault::Dots:
         problem = tr("Strukturnavnet \"%1\" kan ikke bruges.\rEt navn må ikke bestå af punktummer alene.")
@@ -161,6 +167,7 @@ QString checkedFileName(const QString& typed, QString* message) {
             tr("Filnavnet \"%1\" kan ikke bruges.\rEt filnavn må ikke bestå af punktummer alene.").arg(name);
         break;
     case NameFault::Characters:
+    case NameFault::InnerDot:
         problem = tr("Filnavnet \"%1\" kan ikke bruges.\rEt filnavn må ikke indeholde / eller \\ eller "
                      "styretegn.")
                       .arg(name);

@@ -125,6 +125,8 @@ void TestStrukturform::badNamesAreRefused_data() {
     QTest::newRow("backslash") << QStringLiteral("..\\ude") << true << QStringLiteral("/ eller \\");
     QTest::newRow("slash object") << QStringLiteral("a/b") << true << QStringLiteral("/ eller \\");
     QTest::newRow("control") << QStringLiteral("a\nb") << false << QStringLiteral("styretegn");
+    // Such a structure would be made and then never listed.
+    QTest::newRow("inner dot") << QStringLiteral("Min.struktur") << false << QStringLiteral("punktum");
 }
 
 void TestStrukturform::badNamesAreRefused() {
