@@ -1,15 +1,21 @@
 #include "ui/tools/SystemTools.h"
 
+#include "core/shell/Workspace.h"
 #include "ui/common/CommandTable.h"
 #include "ui/editor/Twinform.h"
 #include "ui/shell/AppContext.h"
 #include "ui/shell/DocumentManager.h"
 #include "ui/shell/StatusPanels.h"
+#include "ui/structures/StructureHost.h"
 #include "ui/tools/FtpTools.h"
+#include "ui/tools/Tkommandoform.h"
+#include "ui/tools/TwaForm.h"
+#include "ui/tools/TwmiForm.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 namespace {
@@ -63,8 +69,56 @@ void installFtp(AppContext& ctx) {
     ctx.onShutdown([ftp] { ftp->shutdown(); });
 }
 
+// A main-window command that shows a box; disabled while the box is visible.
+void addShowCommand(AppContext& ctx, const QString& id, const QString& caption, const QString& hint,
+                    QWidget* box) {
+    QAction* a = ctx.commands.add(
+        {id, caption, hint}, nullptr,
+        [box] {
+            box->show();
+            box->raise();
+            box->activateWindow();
+        },
+        [box] { return !box->isVisible(); });
+    if (QMenu* m = ctx.menu ? ctx.menu(MainMenu::Programelementer) : nullptr)
+        m->addAction(a);
+}
+
+void installSystemBoxes(AppContext& ctx) {
+    StructureHost& help = ctx.structures;
+    auto* applets = new TwaForm(ctx.workspace.programdir() + QStringLiteral("Window applets/"), ctx.platform,
+                                ctx.prompter, &ctx.frame);
+    applets->onInformation = [&help] {
+        help.HelpInfo(QStringLiteral("Information"), QStringLiteral("Window applets"));
+    };
+    addShowCommand(ctx, QStringLiteral("applets.vis"), tr("Window applets"),
+                   tr("Nemadgang til forskellige Windows elementer"), applets);
+
+    auto* wmi = new TwmiForm(ctx.workspace, ctx.platform, ctx.prompter, &ctx.frame);
+    DocumentManager& docs = ctx.documents;
+    wmi->openDocument = [&docs](const QString& file) {
+        docs.openwin(file);
+    };
+    wmi->onInformation = [&help] {
+        help.HelpInfo(QStringLiteral("Information"), QStringLiteral("WMI boksen"));
+    };
+    addShowCommand(
+        ctx, QStringLiteral("wmi.vis"), tr("WMI boksen"),
+        tr("Boksen giver mulighed for udskrivning af systemets wmi classes til namespace root/CIMV2"), wmi);
+
+    auto* kommando = new Tkommandoform(ctx.platform, ctx.prompter, &ctx.frame);
+    kommando->workingFolder = [&docs] {
+        return docs.currentFolder();
+    };
+    kommando->onInformation = [&help] {
+        help.HelpInfo(QStringLiteral("Information"), QStringLiteral("Kommandoboksen"));
+    };
+    addShowCommand(ctx, QStringLiteral("kommando.vis"), tr("Dosboksen"), tr("Åben dosboksen"), kommando);
+}
+
 } // namespace
 
 void installSystemTools(AppContext& ctx) {
     installFtp(ctx);
+    installSystemBoxes(ctx);
 }

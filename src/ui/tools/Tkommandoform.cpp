@@ -32,7 +32,6 @@ Tkommandoform::Tkommandoform(Platform& platform, Prompter& prompter, QWidget* pa
     row->addWidget(luk);
     layout->addLayout(row);
     connect(kor, &QPushButton::clicked, this, &Tkommandoform::run);
-    connect(m_field, &QLineEdit::returnPressed, this, &Tkommandoform::run);
     connect(luk, &QPushButton::clicked, this, &QWidget::hide);
     connect(info, &QPushButton::clicked, this, [this] {
         if (onInformation)
