@@ -6,6 +6,7 @@
 #include "ui/shell/AppContext.h"
 #include "ui/shell/DocumentManager.h"
 #include "ui/shell/StatusPanels.h"
+#include "ui/shell/Tegenskabsform.h"
 #include "ui/structures/StructureHost.h"
 #include "ui/tools/FtpTools.h"
 #include "ui/tools/Tkommandoform.h"
@@ -114,6 +115,19 @@ void installSystemBoxes(AppContext& ctx) {
         help.HelpInfo(QStringLiteral("Information"), QStringLiteral("Kommandoboksen"));
     };
     addShowCommand(ctx, QStringLiteral("kommando.vis"), tr("Dosboksen"), tr("Åben dosboksen"), kommando);
+
+    auto* egenskaber = new Tegenskabsform(ctx.options, ctx.workspace, ctx.platform, ctx.prompter, &ctx.frame);
+    egenskaber->hooks.anyDocument = [&docs] {
+        return docs.activeDocument() != nullptr;
+    };
+    egenskaber->hooks.help = [&help](const QString& topic) {
+        help.HelpInfo(QStringLiteral("Information"), topic);
+    };
+    QAction* a =
+        ctx.commands.add({QStringLiteral("egenskaber.vis"), tr("Egenskaber..."), tr("Egenskaber...")},
+                         nullptr, [egenskaber] { egenskaber->showBox(); });
+    if (QMenu* m = ctx.menu ? ctx.menu(MainMenu::Fil) : nullptr)
+        m->addAction(a);
 }
 
 } // namespace
