@@ -1,5 +1,6 @@
 #include "ui/tools/SystemTools.h"
 
+#include "core/shell/MainOptions.h"
 #include "core/shell/Workspace.h"
 #include "ui/common/CommandTable.h"
 #include "ui/editor/Twinform.h"
@@ -18,6 +19,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QToolBar>
 
 namespace {
 
