@@ -182,6 +182,8 @@ struct FtpSession::Impl {
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(h, CURLOPT_READFUNCTION, &Impl::read);
         curl_easy_setopt(h, CURLOPT_READDATA, this);
+        // Large reads straight into curl's buffer: fewer calls for big files.
+        curl_easy_setopt(h, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
         if (status) {
             curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
             curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Impl::debug);
@@ -277,7 +279,7 @@ FtpSession::Result FtpSession::upload(const QString& localPath) {
         return r;
     }
     QFile file(localPath);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         r.stage = Stage::Send;
         r.error = tr("Filen \"%1\" kan ikke læses.").arg(localPath);
         return r;
