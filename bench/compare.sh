@@ -4,7 +4,7 @@ set -euo pipefail
 build=${1:-build}
 cd "$(dirname "$0")/.."
 need=()
-for p in geany xdotool hyperfine tidy x11-utils; do
+for p in geany xdotool hyperfine tidy x11-utils lftp curl python3-pyftpdlib; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || need+=("$p")
 done
 if ((${#need[@]})); then

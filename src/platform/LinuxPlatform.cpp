@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -155,18 +156,26 @@ bool LinuxPlatform::runInConsole(const QString& program, const QStringList& argu
                           QStringLiteral("\"$@\"; echo; read -r -p 'Tryk Enter for at lukke...' _"),
                           QStringLiteral("dererez")};
     shellArgs += inner;
+    m_consolePid = 0;
     for (const QString& t : terminalNames()) {
         const QString exe = QStandardPaths::findExecutable(t);
         if (exe.isEmpty())
             continue;
+        // Each terminal's way to run a program with its own argument list (xfce4-terminal's -e
+        // would take one command string).
         QStringList args;
         if (t == QLatin1String("gnome-terminal"))
             args << QStringLiteral("--");
+        else if (t == QLatin1String("xfce4-terminal"))
+            args << QStringLiteral("-x");
         else
             args << QStringLiteral("-e");
         args << QStringLiteral("bash") << shellArgs;
-        if (QProcess::startDetached(exe, args, workingFolder))
+        qint64 pid = 0;
+        if (QProcess::startDetached(exe, args, workingFolder, &pid)) {
+            m_consolePid = pid;
             return true;
+        }
     }
     return false;
 }
@@ -314,49 +323,198 @@ QString LinuxPlatform::unprotect(const QString& stored) {
     return QString::fromUtf8(plain);
 }
 
+namespace {
+
+const char* const desktopName = "dererez-filtyper.desktop";
+
+QString dataHome() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+QString mimeappsList() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/mimeapps.list");
+}
+
+QString cleanExtension(const QString& extension) {
+    const QString ext = (extension.startsWith(u'.') ? extension.mid(1) : extension).toLower();
+    for (const QChar c : ext)
+        if (!(c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'+' || c == u'.'))
+            return {};
+    return ext;
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+QStringList readLines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Adds or removes "mime=ours" in [Default Applications] of mimeapps.list; every other line stays.
+bool setDefaultApplication(const QString& mime, bool on) {
+    const QString ours = QString::fromLatin1(desktopName);
+    QStringList lines = readLines(mimeappsList());
+    int section = -1, end = int(lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString t = lines.at(i).trimmed();
+        if (t.startsWith(u'[')) {
+            if (section >= 0 && end == lines.size())
+                end = i;
+            if (t == QLatin1String("[Default Applications]"))
+                section = i, end = int(lines.size());
+        }
+    }
+    if (section < 0) {
+        if (!on)
+            return true;
+        if (!lines.isEmpty() && !lines.last().trimmed().isEmpty())
+            lines << QString();
+        lines << QStringLiteral("[Default Applications]");
+        section = int(lines.size()) - 1;
+        end = int(lines.size());
+    }
+    for (int i = end - 1; i > section; --i) {
+        const QString key = lines.at(i).section(u'=', 0, 0).trimmed();
+        if (key != mime)
+            continue;
+        QStringList apps = lines.at(i).section(u'=', 1).split(u';', Qt::SkipEmptyParts);
+        apps.removeAll(ours);
+        if (apps.isEmpty())
+            lines.removeAt(i), --end;
+        else
+            lines[i] = mime + u'=' + apps.join(u';') + u';';
+    }
+    if (on) {
+        // Ours first: the desktop takes the first entry as the default.
+        bool merged = false;
+        for (int i = section + 1; i < end; ++i)
+            if (lines.at(i).section(u'=', 0, 0).trimmed() == mime) {
+                lines[i] = mime + u'=' + ours + u';' + lines.at(i).section(u'=', 1);
+                merged = true;
+            }
+        if (!merged)
+            lines.insert(end, mime + u'=' + ours + u';');
+    }
+    return writeWhole(mimeappsList(), (lines.join(u'\n') + u'\n').toUtf8());
+}
+
+QStringList desktopMimeTypes(const QString& path) {
+    for (const QString& l : readLines(path))
+        if (l.startsWith(QLatin1String("MimeType=")))
+            return l.mid(9).split(u';', Qt::SkipEmptyParts);
+    return {};
+}
+
+bool writeDesktop(const QString& path, const QStringList& types, const QString& description,
+                  const QString& command) {
+    if (types.isEmpty())
+        return QFile::remove(path) || !QFileInfo::exists(path);
+    QString exec = LinuxPlatform::desktopExecArgument(command);
+    // The string escape of the desktop format comes on top of the Exec quoting; % is a field code.
+    exec.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("%%"));
+    QString comment = description;
+    comment.replace(u'\n', u' ').replace(u'\r', u' ');
+    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=Dererez\nComment=%1\n"
+                                        "Exec=%2 %f\nMimeType=%3;\nNoDisplay=true\nTerminal=false\n")
+                             .arg(comment, exec, types.join(u';'));
+    return writeWhole(path, text.toUtf8());
+}
+
+} // namespace
+
+QString LinuxPlatform::mimeTypeFor(const QString& extension, bool* known) {
+    const QString ext = cleanExtension(extension);
+    const QMimeType t =
+        QMimeDatabase().mimeTypeForFile(QStringLiteral("x.") + ext, QMimeDatabase::MatchExtension);
+    const bool isKnown = !ext.isEmpty() && t.isValid() && !t.isDefault() &&
+                         !t.name().startsWith(QLatin1String("application/x-dererez-"));
+    if (known)
+        *known = isKnown;
+    return isKnown ? t.name() : QStringLiteral("application/x-dererez-") + ext;
+}
+
+QString LinuxPlatform::desktopExecArgument(const QString& arg) {
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    bool needs = arg.isEmpty();
+    for (const QChar c : arg)
+        needs = needs || reserved.contains(c);
+    if (!needs)
+        return arg;
+    QString q;
+    for (const QChar c : arg) {
+        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
+            q += u'\\';
+        q += c;
+    }
+    return u'"' + q + u'"';
+}
+
 bool LinuxPlatform::registerFileType(const QString& extension, const QString& description,
                                      const QString& command) {
-    const QString ext = extension.startsWith(u'.') ? extension.mid(1) : extension;
-    if (ext.isEmpty() || ext.contains(u'/'))
+    const QString ext = cleanExtension(extension);
+    if (ext.isEmpty() || command.isEmpty())
         return false;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString mime = QStringLiteral("application/x-dererez-") + ext.toLower();
-    const QString mimeDir = data + QStringLiteral("/mime/packages");
-    const QString appDir = data + QStringLiteral("/applications");
-    QDir().mkpath(mimeDir);
-    QDir().mkpath(appDir);
-    QSaveFile x(mimeDir + QStringLiteral("/dererez-") + ext.toLower() + QStringLiteral(".xml"));
-    if (!x.open(QIODevice::WriteOnly))
-        return false;
-    x.write(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    bool known = false;
+    const QString mime = mimeTypeFor(ext, &known);
+    const QString data = dataHome();
+    if (!known) {
+        // Only an extension the desktop does not know gets a type of its own.
+        const QString xml =
+            QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                            "  <mime-type type=\"%1\">\n    <comment>%2</comment>\n"
                            "    <glob pattern=\"*.%3\"/>\n  </mime-type>\n</mime-info>\n")
-                .arg(mime, description.toHtmlEscaped(), ext.toHtmlEscaped())
-                .toUtf8());
-    if (!x.commit())
+                .arg(mime, description.toHtmlEscaped(), ext.toHtmlEscaped());
+        if (!writeWhole(data + QStringLiteral("/mime/packages/dererez-") + ext + QStringLiteral(".xml"),
+                        xml.toUtf8()))
+            return false;
+        QProcess::execute(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+    }
+    const QString desktop = data + QStringLiteral("/applications/") + QString::fromLatin1(desktopName);
+    QStringList types = desktopMimeTypes(desktop);
+    if (!types.contains(mime))
+        types << mime;
+    if (!writeDesktop(desktop, types, description, command))
         return false;
-    QSaveFile d(appDir + QStringLiteral("/dererez-") + ext.toLower() + QStringLiteral(".desktop"));
-    if (!d.open(QIODevice::WriteOnly))
-        return false;
-    d.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Dererez\nComment=%1\nExec=%2 %f\n"
-                           "MimeType=%3;\nNoDisplay=true\n")
-                .arg(description, command, mime)
-                .toUtf8());
-    if (!d.commit())
-        return false;
-    QProcess::execute(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
-    return true;
+    return setDefaultApplication(mime, true);
 }
 
 bool LinuxPlatform::unregisterFileType(const QString& extension) {
-    const QString ext = (extension.startsWith(u'.') ? extension.mid(1) : extension).toLower();
-    if (ext.isEmpty() || ext.contains(u'/'))
+    const QString ext = cleanExtension(extension);
+    if (ext.isEmpty())
         return false;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    QFile::remove(data + QStringLiteral("/mime/packages/dererez-") + ext + QStringLiteral(".xml"));
-    QFile::remove(data + QStringLiteral("/applications/dererez-") + ext + QStringLiteral(".desktop"));
-    return true;
+    const QString data = dataHome();
+    const QString ownXml = data + QStringLiteral("/mime/packages/dererez-") + ext + QStringLiteral(".xml");
+    const QString mime =
+        QFileInfo::exists(ownXml) ? QStringLiteral("application/x-dererez-") + ext : mimeTypeFor(ext);
+    bool ok = setDefaultApplication(mime, false);
+    const QString desktop = data + QStringLiteral("/applications/") + QString::fromLatin1(desktopName);
+    QStringList types = desktopMimeTypes(desktop);
+    if (types.removeAll(mime) > 0) {
+        // Keep the rest of the entry as it was written.
+        if (types.isEmpty()) {
+            ok = QFile::remove(desktop) && ok;
+        } else {
+            QStringList lines = readLines(desktop);
+            for (QString& l : lines)
+                if (l.startsWith(QLatin1String("MimeType=")))
+                    l = QStringLiteral("MimeType=") + types.join(u';') + u';';
+            ok = writeWhole(desktop, (lines.join(u'\n') + u'\n').toUtf8()) && ok;
+        }
+    }
+    if (QFile::remove(ownXml))
+        QProcess::execute(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
+    return ok;
 }
 
 QStringList LinuxPlatform::installedFonts() const {

@@ -31,7 +31,16 @@ public:
     // The shell result code for an exit status of xdg-open.
     static int xdgOpenResult(int exitStatus);
 
+    // The process id of the terminal the last runInConsole started (0 when none started).
+    qint64 lastConsolePid() const { return m_consolePid; }
+    // The MIME type a registration gives an extension: the desktop's own type for a known
+    // extension, else a new application/x-dererez-<ext>.
+    static QString mimeTypeFor(const QString& extension, bool* known = nullptr);
+    // One Exec argument quoted as the desktop entry format asks (before the string escape).
+    static QString desktopExecArgument(const QString& arg);
+
 private:
+    qint64 m_consolePid = 0;
     bool loadKey(bool create);
     QString m_keyFile;
     QByteArray m_key;

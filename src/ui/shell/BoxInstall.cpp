@@ -5,11 +5,13 @@
 #include "ui/script/ScriptInstall.h"
 #include "ui/search/FindInstall.h"
 #include "ui/shell/AppContext.h"
+#include "ui/tools/SystemTools.h"
 
 void installBoxes(AppContext& ctx) {
     // One line per box subsystem, in the order the boxes are created.
     installDocumentCommands(ctx);
     installFindBox(ctx);
+    installSystemTools(ctx);
     installNotebooks(ctx);
     installScriptBox(ctx);
 }

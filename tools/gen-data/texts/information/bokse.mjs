@@ -359,14 +359,16 @@ Når du viser et bogmærke, markeres teksten på den gemte position. Står den s
   {
     navn: 'WMI boksen',
     kort: 'scripts der viser WMI-klasser',
-    tekst: `WMI boksen hjælper dig med at skrive et VBScript, der viser egenskaberne for en WMI-klasse i navnerummet root\\CIMV2. Boksen bruger tre hjælpescripts i programmets mappe Programfiler: ét skriver listen over klasser, og to skriver et færdigt script for den klasse, du vælger. Scriptet lægges i mappen WMI i din brugermappe og åbnes og køres derefter af sig selv.
+    tekst: `WMI boksen hjælper dig med at skrive et VBScript, der viser egenskaberne for en WMI-klasse i navnerummet root\\CIMV2. WMI findes kun på Windows. Klasserne og deres egenskaber kommer derfor fra programmets katalog (filen wmi-klasser.txt i mappen Programfiler), og scriptet skal køres på Windows. Scriptet skrives ud fra skabelonerne _udskrivKode.vbs og _udskrivKodeHTML.vbs i samme mappe, lægges i mappen WMI i din brugermappe og åbnes som dokument.
+
+For nogle klasser (blandt andre Win32_OperatingSystem, Win32_Processor, Win32_Process, Win32_LogicalDisk og Win32_BIOS) skriver boksen også værdierne fra denne maskine i en fil med samme navn som klassen (.txt, eller .html for **Skriv HTML**) og åbner den. Filen har overskriften **Værdier fra denne Linux-maskine, ikke fra WMI**. Har klassen ingen kilde på Linux, siger boksen det.
 
 Boksens egen vejledning lyder: **1. Indlæs WMI klasser 2. Vælg klasse 3. Skriv scriptet 4. Se output**.`,
     kommandoer: [
-      ['Hent classes', '', 'Henter listen over systemets WMI-klasser. Det kan tage lidt tid, og det kan kun gøres én gang, mens programmet kører.'],
+      ['Hent classes', '', 'Skriver listen over klasser (classes.txt) ud fra programmets katalog. Det kan kun gøres én gang, mens programmet kører.'],
       ['Indlæs classes', '', 'Indlæser listen over klasser i boksen.'],
-      ['Skriv scriptet', '', 'Skriver et script for den valgte klasse, der viser resultatet som tekst.'],
-      ['Skriv HTML', '', 'Skriver et script, der skriver resultatet i en HTML-fil.'],
+      ['Skriv scriptet', '', 'Skriver et script for den valgte klasse, der viser resultatet som tekst, og åbner det.'],
+      ['Skriv HTML', '', 'Skriver et script, der skriver resultatet i en HTML-fil, og åbner det.'],
       ['Luk WMI boksen', '', 'Lukker boksen.'],
     ],
   },
@@ -375,7 +377,9 @@ Boksens egen vejledning lyder: **1. Indlæs WMI klasser 2. Vælg klasse 3. Skriv
     kort: 'hurtig adgang til systemets indstillinger',
     tekst: `Window applets giver nem adgang til forskellige af systemets indstillinger og dialoger: kontrolpanel, sikkerhed, firewall, programmer, brugerkonti, netværksforbindelser, skærmopløsning, strømstyring, internetindstillinger, enhedshåndtering, systemoplysninger, systemets egenskaber, ODBC, dato og klokkeslæt, område, lyd, mus, telefon og modem, skrifttyper og spilleenheder.
 
-Hver knap kører et lille script fra mappen Window applets i programmets mappe. Du kan derfor selv ændre, hvad en knap åbner, ved at rette dens script. Mangler scriptet, siger boksen, at filen ikke blev fundet.`,
+Hver knap læser en lille fil i mappen Window applets i programmets mappe, for eksempel kontrolpanel.txt. Filen nævner de programmer, knappen kan starte, ét på hver linje med programmets navn og dets argumenter; den første linje, hvis program findes på maskinen, bruges. Står der **konsol:** foran, køres programmet i et terminalvindue. Du kan derfor selv ændre, hvad en knap åbner, ved at rette dens fil.
+
+Findes ingen af programmerne, er knappen slået fra, og dens hjælpetekst slutter med **Ingen af disse programmer findes:** og navnene. Mangler filen, siger boksen, at filen ikke blev fundet.`,
     kommandoer: [['Luk', '', 'Lukker boksen.']],
     seOgså: ['Kommandoboksen'],
   },
@@ -383,7 +387,7 @@ Hver knap kører et lille script fra mappen Window applets i programmets mappe. 
     navn: 'Kommandoboksen',
     kort: 'kør én kommandolinje',
     undertitel: 'Kommandoen **Dosboksen**',
-    tekst: `Kommandoboksen kører en kommandolinje i et konsolvindue, der bliver stående, så du kan læse resultatet. Skriv kommandoen i feltet **Kommando**, og tryk **Kør** eller {Enter}. Feltet husker teksten, så længe programmet kører.`,
+    tekst: `Kommandoboksen kører en kommandolinje i et terminalvindue, der bliver stående, så du kan læse resultatet. Skriv kommandoen i feltet **Kommando**, og tryk **Kør** eller {Enter}. Linjen køres af skallen bash, som den står, og bagefter kan du skrive flere kommandoer i samme vindue. Er feltet tomt, åbnes blot en skal. Terminalen starter i det aktive dokuments mappe. Feltet husker teksten, så længe programmet kører.`,
     kommandoer: [
       ['Kør', '', 'Kører kommandoen i et konsolvindue.'],
       ['Luk', 'Esc', 'Lukker boksen uden at køre noget.'],
