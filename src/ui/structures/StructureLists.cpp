@@ -1,6 +1,7 @@
 #include "ui/structures/StructureLists.h"
 
 #include "core/common/UserName.h"
+#include "core/common/WebText.h"
 
 #include "core/shell/TextFile.h"
 #include "core/shell/Workspace.h"
@@ -24,30 +25,6 @@ void sortIgnoringCase(QStringList& list) {
     std::stable_sort(list.begin(), list.end(), [](const QString& a, const QString& b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-}
-
-QString htmlEscaped(const QString& s) {
-    QString out;
-    out.reserve(s.size());
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case u'&':
-            out += QLatin1String("&amp;");
-            break;
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'>':
-            out += QLatin1String("&gt;");
-            break;
-        case u'"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 QStringList nonEmptyLines(const QString& path) {
@@ -179,7 +156,7 @@ QString checkedFileName(const QString& typed, QString* message) {
 }
 
 QStringList templateLines(const QString& title, const QString& charset) {
-    const QString t = htmlEscaped(title);
+    const QString t = WebText::htmlEscape(title);
     return {
         QStringLiteral("<!DOCTYPE html>"),
         QStringLiteral("<html>"),
