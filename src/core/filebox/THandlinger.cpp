@@ -565,8 +565,7 @@ bool THandlinger::RenameNode(int row, const QString& newCaption, bool nyMappe) {
     rec.filnavn = newPath;
     Struktur2()->setRec(row, rec);
     Struktur2()->setCaption(row, getLastDirectory(newPath));
-    if (Filnavn == oldPath || currentRow() == row)
-        Filnavn = newPath;
+    Filnavn = newPath;
     raiseChange();
     return true;
 }

@@ -52,7 +52,8 @@ void TestFolderList::listing() {
     QSignalSpy change(&e, &TVarProp::onDirectoryChange);
     QVERIFY(e.makeStruktur2(d, true, true));
     // Folders (a link to one counts as one) then files, by name ignoring case, ties by code point.
-    QCOMPARE(captions(e), QStringList({"alfa", "link-mappe", "Zeta", "A.html", "a.html", "b.txt", "zz.mp3", "Æble.jpg"}));
+    QCOMPARE(captions(e),
+             QStringList({"alfa", "link-mappe", "Zeta", "A.html", "a.html", "b.txt", "zz.mp3", "Æble.jpg"}));
     QCOMPARE(e.FAntalGrundmapper, 3);
     QCOMPARE(e.FAntalGrundfiler, 5);
     const auto& first = e.Struktur2()->node(0).rec;
@@ -182,11 +183,12 @@ void TestFolderList::udfold() {
 
 void TestFolderList::driveMenu() {
     FakePlatform platform;
-    platform.driveList = {{QStringLiteral("/"), QString(), QStringLiteral("fixed"), 100, 25, QStringLiteral("ext4")},
-                          {QStringLiteral("/tmp"), QStringLiteral("Data"), QStringLiteral("removable"), 1, 1, {}},
-                          {QStringLiteral("/"), QStringLiteral("Net"), QStringLiteral("network"), 1, 1, {}},
-                          {QStringLiteral("/"), QStringLiteral("Ram"), QStringLiteral("ram"), 1, 1, {}},
-                          {QStringLiteral("/"), QStringLiteral("Cd"), QStringLiteral("cdrom"), 1, 1, {}}};
+    platform.driveList = {
+        {QStringLiteral("/"), QString(), QStringLiteral("fixed"), 100, 25, QStringLiteral("ext4")},
+        {QStringLiteral("/tmp"), QStringLiteral("Data"), QStringLiteral("removable"), 1, 1, {}},
+        {QStringLiteral("/"), QStringLiteral("Net"), QStringLiteral("network"), 1, 1, {}},
+        {QStringLiteral("/"), QStringLiteral("Ram"), QStringLiteral("ram"), 1, 1, {}},
+        {QStringLiteral("/"), QStringLiteral("Cd"), QStringLiteral("cdrom"), 1, 1, {}}};
     THandlinger e(platform, nullptr, QString());
     const auto items = e.makeDrevTekstMenu();
     QCOMPARE(items.size(), 3);

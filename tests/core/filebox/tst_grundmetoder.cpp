@@ -30,21 +30,36 @@ void TestGrundMetoder::kinds_data() {
     QTest::addColumn<QString>("letters");
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("filtype");
-    QTest::newRow("picture in capitals") << "A.JPG" << "B" << 3 << "Billedfil: JPG-fil (.jpg)";
-    QTest::newRow("jpeg is no picture") << "a.jpeg" << "-" << 2 << "Billedfil: JPEG-fil (.jpeg)";
-    QTest::newRow("htm is no text") << "a.htm" << "-" << 2 << "Webfil: HTM-fil (.htm)";
-    QTest::newRow("html") << "index.html" << "T" << 23 << "Webfil: HTML-fil (.html)";
-    QTest::newRow("txt") << "notes.TXT" << "ET" << 6 << "Tekstfil: TXT-fil (.txt)";
-    QTest::newRow("bat") << "x.bat" << "ET" << 25 << "Batchfil: BAT-fil (.bat)";
-    QTest::newRow("rtf") << "x.rtf" << "ET" << 20 << "RTF-fil (.rtf)";
-    QTest::newRow("music") << "s.m4a" << "M" << 10 << "Musikfil: M4A-fil (.m4a)";
-    QTest::newRow("video") << "f.m4v" << "V" << 8 << "Videofil: M4V-fil (.m4v)";
-    QTest::newRow("avi") << "f.avi" << "-" << 9 << "Videofil: AVI-fil (.avi)";
-    QTest::newRow("ps1") << "f.ps1" << "T" << 26 << "PS1-fil (.ps1)";
-    QTest::newRow("pas") << "f.pas" << "-" << 18 << "Delphi/Pascalfil: PAS-fil (.pas)";
-    QTest::newRow("no extension") << "README" << "-" << 2 << "-fil (.)";
-    QTest::newRow("dot file") << ".bashrc" << "-" << 2 << "-fil (.)";
-    QTest::newRow("unknown") << "x.xyz" << "-" << 2 << "XYZ-fil (.xyz)";
+    QTest::newRow("picture in capitals") << "A.JPG"
+                                         << "B" << 3 << "Billedfil: JPG-fil (.jpg)";
+    QTest::newRow("jpeg is no picture") << "a.jpeg"
+                                        << "-" << 2 << "Billedfil: JPEG-fil (.jpeg)";
+    QTest::newRow("htm is no text") << "a.htm"
+                                    << "-" << 2 << "Webfil: HTM-fil (.htm)";
+    QTest::newRow("html") << "index.html"
+                          << "T" << 23 << "Webfil: HTML-fil (.html)";
+    QTest::newRow("txt") << "notes.TXT"
+                         << "ET" << 6 << "Tekstfil: TXT-fil (.txt)";
+    QTest::newRow("bat") << "x.bat"
+                         << "ET" << 25 << "Batchfil: BAT-fil (.bat)";
+    QTest::newRow("rtf") << "x.rtf"
+                         << "ET" << 20 << "RTF-fil (.rtf)";
+    QTest::newRow("music") << "s.m4a"
+                           << "M" << 10 << "Musikfil: M4A-fil (.m4a)";
+    QTest::newRow("video") << "f.m4v"
+                           << "V" << 8 << "Videofil: M4V-fil (.m4v)";
+    QTest::newRow("avi") << "f.avi"
+                         << "-" << 9 << "Videofil: AVI-fil (.avi)";
+    QTest::newRow("ps1") << "f.ps1"
+                         << "T" << 26 << "PS1-fil (.ps1)";
+    QTest::newRow("pas") << "f.pas"
+                         << "-" << 18 << "Delphi/Pascalfil: PAS-fil (.pas)";
+    QTest::newRow("no extension") << "README"
+                                  << "-" << 2 << "-fil (.)";
+    QTest::newRow("dot file") << ".bashrc"
+                              << "-" << 2 << "-fil (.)";
+    QTest::newRow("unknown") << "x.xyz"
+                             << "-" << 2 << "XYZ-fil (.xyz)";
 }
 
 void TestGrundMetoder::kinds() {
@@ -62,12 +77,18 @@ void TestGrundMetoder::sizeTexts_data() {
     QTest::addColumn<qint64>("n");
     QTest::addColumn<QString>("full");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("0") << qint64(0) << "0 bytes (0 bytes)" << "0 bytes";
-    QTest::newRow("999") << qint64(999) << "999 bytes (999 bytes)" << "999 bytes";
-    QTest::newRow("1000") << qint64(1000) << "0,98 KB (1.000 bytes)" << "0,98 KB";
-    QTest::newRow("1023") << qint64(1023) << "1,00 KB (1.023 bytes)" << "1,00 KB";
-    QTest::newRow("1 MB") << qint64(1048576) << "1,00 MB (1.048.576 bytes)" << "1,00 MB";
-    QTest::newRow("10 digits") << qint64(1000000000) << "0,93 GB (1.000.000.000 bytes)" << "0,93 GB";
+    QTest::newRow("0") << qint64(0) << "0 bytes (0 bytes)"
+                       << "0 bytes";
+    QTest::newRow("999") << qint64(999) << "999 bytes (999 bytes)"
+                         << "999 bytes";
+    QTest::newRow("1000") << qint64(1000) << "0,98 KB (1.000 bytes)"
+                          << "0,98 KB";
+    QTest::newRow("1023") << qint64(1023) << "1,00 KB (1.023 bytes)"
+                          << "1,00 KB";
+    QTest::newRow("1 MB") << qint64(1048576) << "1,00 MB (1.048.576 bytes)"
+                          << "1,00 MB";
+    QTest::newRow("10 digits") << qint64(1000000000) << "0,93 GB (1.000.000.000 bytes)"
+                               << "0,93 GB";
     QTest::newRow("13 digits") << qint64(1099511627776) << "1,00 TB (1.099.511.627.776 bytes)"
                                << "1.024,00 GB";
 }
@@ -88,8 +109,10 @@ void TestGrundMetoder::uniqueNames() {
     QCOMPARE(uniqueFolderName(x + QStringLiteral("/Ny mappe")), x + QStringLiteral("/Ny mappe (2)"));
     QCOMPARE(uniqueFolderName(x + QStringLiteral("/Andet")), x + QStringLiteral("/Andet"));
     QFile(x + QStringLiteral("/a.txt")).open(QIODevice::WriteOnly);
-    QCOMPARE(uniqueFileName(x + QStringLiteral("/a.txt"), QStringLiteral(" Kopi")), x + QStringLiteral("/a Kopi (1).txt"));
-    QCOMPARE(uniqueFileName(x + QStringLiteral("/b.txt"), QStringLiteral(" Kopi")), x + QStringLiteral("/b.txt"));
+    QCOMPARE(uniqueFileName(x + QStringLiteral("/a.txt"), QStringLiteral(" Kopi")),
+             x + QStringLiteral("/a Kopi (1).txt"));
+    QCOMPARE(uniqueFileName(x + QStringLiteral("/b.txt"), QStringLiteral(" Kopi")),
+             x + QStringLiteral("/b.txt"));
     // A dangling link occupies its name too.
     QFile::link(x + QStringLiteral("/gone"), x + QStringLiteral("/link.txt"));
     QCOMPARE(uniqueFileName(x + QStringLiteral("/link.txt")), x + QStringLiteral("/link (1).txt"));
