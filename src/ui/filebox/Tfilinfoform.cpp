@@ -67,6 +67,7 @@ Tfilinfoform::Tfilinfoform(THandlinger& funk, Prompter& prompter, QString ikonDi
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(false);
     auto* lay = new QVBoxLayout(this);
+    lay->setSizeConstraint(QLayout::SetNoConstraint); // "Gør boksen mindre" sets 350 exactly
     Bog = new QTabWidget;
     lay->addWidget(Bog);
 

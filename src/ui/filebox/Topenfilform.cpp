@@ -255,6 +255,7 @@ void Topenfilform::buildUi() {
                    });
 
     m_pathRow = new PathRow;
+    m_pathRow->setObjectName(QStringLiteral("stiArray"));
     m_pathRow->setExpanding(false);
     m_pathRow->setUsesScrollButtons(true);
     m_pathRow->setAcceptDrops(true);
