@@ -204,6 +204,7 @@ void TestOpenfilform::browseAndCommands() {
     QCOMPARE(status->text(StatusPanels::Hint), QStringLiteral("Der blev indsat 1 element."));
     QVERIFY(QFile::exists(home->filePath(QStringLiteral("sub/b.html"))));
     // A new folder is made and its caption is edited at once.
+    commands->updateEnabled();
     command("filbox.nymappe")->trigger();
     QVERIFY(QFileInfo(home->filePath(QStringLiteral("Ny mappe"))).isDir());
     QVERIFY(list->findChild<QLineEdit*>());
