@@ -169,7 +169,7 @@ Result THandlinger::runWorker(const std::function<Result()>& work, ProgressState
     timer.start();
     thread->start();
     if (!thread->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec(); // the progress window is modal: only its "Afbryd" takes input
     thread->wait();
     delete thread;
     refreshProgress(state);

@@ -208,6 +208,8 @@ void TestOpenfilform::browseAndCommands() {
     command("filbox.nymappe")->trigger();
     QVERIFY(QFileInfo(home->filePath(QStringLiteral("Ny mappe"))).isDir());
     QVERIFY(list->findChild<QLineEdit*>());
+    if (const QString shots = qEnvironmentVariable("DEREREZ_SCREENSHOT_DIR"); !shots.isEmpty())
+        box->grab().save(shots + QStringLiteral("/filboksen.png"));
 }
 
 void TestOpenfilform::listPageQuestion() {
@@ -270,6 +272,8 @@ void TestOpenfilform::properties() {
     info->showMappeInfo();
     QCOMPARE(info->EditMappenavn->text(), QStringLiteral("tree"));
     QCOMPARE(info->LabelMappeIndhold->text(), QStringLiteral("2 filer, 1 mapper"));
+    if (const QString shots = qEnvironmentVariable("DEREREZ_SCREENSHOT_DIR"); !shots.isEmpty())
+        info->grab().save(shots + QStringLiteral("/mappeegenskaber.png"));
     info->showDriveInfo(home->path());
     QCOMPARE(info->windowTitle(), QStringLiteral("Drev egenskaber"));
     QCOMPARE(info->SideNummer, 1);
