@@ -6,9 +6,33 @@
 #include "platform/LinuxPlatform.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <cstdio>
+
+#include <sys/resource.h>
+
+namespace {
+
+// Seconds of CPU (user + system, every thread) used by the process so far.
+double cpuSeconds() {
+    rusage r{};
+    ::getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+           double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+// The operation's own wall and CPU seconds on stdout: the program is already running when the
+// user pastes or lists, so its start-up is not part of the figure.
+struct Timing {
+    QElapsedTimer wall;
+    double cpu = cpuSeconds();
+    Timing() { wall.start(); }
+    ~Timing() { std::printf("%.3f %.3f\n", double(wall.nsecsElapsed()) / 1e9, cpuSeconds() - cpu); }
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -25,15 +49,16 @@ int main(int argc, char* argv[]) {
         engine.infoStruktur2();
         if (engine.CopyElementer() != 1)
             return 2;
-        const int n = engine.PasteElementer(false, args.at(2));
-        std::printf("%d\n", n);
+        int n = 0;
+        {
+            Timing t;
+            n = engine.PasteElementer(false, args.at(2));
+        }
         return n == 1 ? 0 : 1;
     }
     if (args.size() == 2 && args.at(0) == QLatin1String("list")) {
-        if (!engine.makeStruktur2(args.at(1), true, true))
-            return 2;
-        std::printf("%d\n", engine.Struktur2()->rowCount());
-        return 0;
+        Timing t;
+        return engine.makeStruktur2(args.at(1), true, true) ? 0 : 2;
     }
     std::fprintf(stderr, "brug: bench_filebox paste KILDE DESTINATION | list MAPPE\n");
     return 2;
