@@ -163,5 +163,6 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
 
 namespace {
 const CliRegistration tagCommand({"tag", "vis html-koden ved en position i en fil", &runTagCommand});
-const CliRegistration checkCommand({"check", "kontroller en html-fil for koder og slutkoder", &runCheckCommand});
+const CliRegistration checkCommand({"check", "kontroller en html-fil for koder og slutkoder",
+                                    &runCheckCommand});
 } // namespace

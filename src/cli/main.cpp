@@ -17,7 +17,8 @@ QList<CliCommand>& registry() {
 QString usage() {
     QString text = QStringLiteral("Brug: dererez-cli KOMMANDO [TILVALG] ...\n\nKommandoer:\n");
     for (const CliCommand& c : cliCommands())
-        text += QStringLiteral("  %1%2\n").arg(QString::fromUtf8(c.name), -13).arg(QString::fromUtf8(c.summary));
+        text +=
+            QStringLiteral("  %1%2\n").arg(QString::fromUtf8(c.name), -13).arg(QString::fromUtf8(c.summary));
     text += QStringLiteral("  %1vis denne hjælp\n").arg(QStringLiteral("--help"), -13);
     text += QStringLiteral("  %1vis programmets version\n").arg(QStringLiteral("--version"), -13);
     return text;

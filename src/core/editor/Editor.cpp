@@ -26,14 +26,27 @@ void Editor::insertLine(int i, const QString& text) {
 QString wordAtCaret(const Editor& editor, bool (*isWordChar)(QChar), bool useSelection) {
     if (useSelection && editor.selectionLength() > 0)
         return editor.selectedText();
-    const int lineNo = editor.caretLine();
-    const QString line = editor.line(lineNo);
-    const int c = std::clamp(editor.caretOffset() - editor.lineStart(lineNo), 0, int(line.size()));
-    int from = c;
-    while (from > 0 && isWordChar(line.at(from - 1)))
-        --from;
-    int to = c;
-    while (to < line.size() && isWordChar(line.at(to)))
-        ++to;
-    return line.mid(from, to - from);
+    // Only a window around the caret is read, widened while the word reaches its edge, so a key
+    // release in a one-line document of megabytes copies a few hundred characters.
+    const int caret = editor.caretOffset();
+    const int lineNo = editor.lineFromOffset(caret);
+    const int lineFrom = editor.lineStart(lineNo);
+    const int lineTo = lineNo + 1 < editor.lineCount() ? editor.lineStart(lineNo + 1) - 1 : editor.length();
+    const int c = std::clamp(caret, lineFrom, lineTo);
+    for (int radius = 128;; radius *= 4) {
+        const int winFrom = std::max(lineFrom, c - radius);
+        const int winTo = std::min(lineTo, c + radius);
+        const QString window = editor.textRange(winFrom, winTo - winFrom);
+        const int at = c - winFrom;
+        int from = at;
+        while (from > 0 && isWordChar(window.at(from - 1)))
+            --from;
+        int to = at;
+        while (to < window.size() && isWordChar(window.at(to)))
+            ++to;
+        const bool cutBefore = from == 0 && winFrom > lineFrom;
+        const bool cutAfter = to == window.size() && winTo < lineTo;
+        if (!cutBefore && !cutAfter)
+            return window.mid(from, to - from);
+    }
 }

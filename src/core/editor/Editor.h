@@ -18,6 +18,9 @@ public:
 
     virtual int selectionStart() const = 0; // also the caret when nothing is selected
     virtual int selectionLength() const = 0;
+    // Where the text cursor blinks: the moving end of a selection (its end after selecting
+    // downwards). The analyses take the selection start as their caret.
+    virtual int cursorPosition() const { return selectionStart(); }
     virtual void setSelection(int start, int length) = 0;
     virtual void replaceSelection(const QString& text) = 0;
 
@@ -32,7 +35,10 @@ public:
 
     // Derived operations, in terms of the ones above.
     virtual int length() const { return int(text().size()); }
-    QString selectedText() const { return text().mid(selectionStart(), selectionLength()); }
+    // The characters from start (clamped to the text); editors override it to avoid a copy of
+    // the whole text.
+    virtual QString textRange(int start, int length) const { return text().mid(start, length); }
+    QString selectedText() const { return textRange(selectionStart(), selectionLength()); }
     int caretOffset() const { return selectionStart(); }
     int caretLine() const { return lineFromOffset(selectionStart()); }
     int caretColumn() const { return selectionStart() - lineStart(caretLine()); }

@@ -1,5 +1,7 @@
 #include "core/html/CodeLists.h"
 
+#include "core/editor/DocumentKind.h"
+
 #include "core/html/ReferenceList.h"
 #include "core/shell/TextFile.h"
 
@@ -172,10 +174,7 @@ CodeLists::ValueAction CodeLists::valueAction(const QString& value) {
 }
 
 bool CodeLists::autoKodeAllowed(const QString& extension) {
-    for (const char* e : {".html", ".asp", ".inc"})
-        if (extension.compare(QLatin1String(e), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    return DocumentKind::of(extension).isHtml();
 }
 
 void KodeBuffer::enter(ListKind kind) {

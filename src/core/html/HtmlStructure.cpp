@@ -52,7 +52,6 @@ bool isOpaqueContainer(const QString& name) {
 struct Attributes {
     QString list;
     bool closed = false;
-    bool selfClosing = false;
 };
 
 // The attribute names of a code, read from the position after its name: names separated by white
@@ -64,12 +63,10 @@ Attributes readAttributes(QStringView t, qsizetype q) {
     bool collecting = false;
     bool hasChars = false;
     char16_t quote = 0;
-    QChar lastSignificant;
     for (; q < n; ++q) {
         const QChar c = t[q];
         if (c == u'>') {
             a.closed = true;
-            a.selfClosing = lastSignificant == u'/';
             break;
         }
         if (c == u'<')
@@ -87,7 +84,6 @@ Attributes readAttributes(QStringView t, qsizetype q) {
             collecting = true;
             continue;
         }
-        lastSignificant = c;
         if (c == u'"' || c == u'\'') {
             quote = c.unicode();
             continue;
@@ -279,8 +275,8 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
 
         const Attributes attrs = readAttributes(t, end);
         Node& node = m_nodes[size_t(nodeIndex)];
-        if (rec.tagType == tagReg::WithEndCode && attrs.selfClosing)
-            rec.tagType = tagReg::NoEndCode; // <x/> opens no element
+        // A slash before '>' changes nothing: codes without an end code never open an element, and
+        // in HTML <div/> still opens one (and in <a href=http://x/> the slash ends the address).
         rec.levelNo = node.depth;
         rec.absIndex = nodeIndex;
         node.data.Index = int(i) + line + 1;

@@ -183,18 +183,17 @@ QString Tinfotag::betweenScan(QStringView t, qsizetype from) {
     qsizetype found = -1;
 
     int balance = 0;
-    bool selfClosing = false;
+    // A slash before '>' does not close a code: codes without an end code are in the list, and
+    // <a href=http://x/> is an open a.
     HtmlText::BackwardHits hits(t, from, u'<', u'>');
     for (qsizetype j = hits.next(); j >= 0; j = hits.next()) {
         if (useCheckpoint && j < p)
             break;
-        if (t[j] == u'>') {
-            selfClosing = j > 0 && t[j - 1] == u'/';
+        if (t[j] == u'>')
             continue;
-        }
         if (j + 1 < n && t[j + 1] == u'/') {
             ++balance;
-        } else if (!selfClosing && !Nosluttagliste.contains(HtmlText::readName(t, j + 1))) {
+        } else if (!Nosluttagliste.contains(HtmlText::readName(t, j + 1))) {
             --balance;
             if (newCheckpoint >= 0) {
                 if (balance - checkpointBalance < -int(reach.size()))
@@ -206,7 +205,6 @@ QString Tinfotag::betweenScan(QStringView t, qsizetype from) {
                 break;
             }
         }
-        selfClosing = false;
         if (buildBelow >= 0 && newCheckpoint < 0 && j < buildBelow) {
             newCheckpoint = j;
             checkpointBalance = balance;
@@ -573,7 +571,7 @@ bool Tinfotag::ReadStructure() {
 
 HtmlStructure::CheckResult Tinfotag::runCheck(HtmlStructure::Check check) {
     const HtmlStructure::Lists lists{Nosluttagliste, Tagliste, AlleTagliste, Excludeliste};
-    if (check == HtmlStructure::Check::UnknownAttributes && (!m_editor || m_structure.nodeCount() <= 1))
+    if (check == HtmlStructure::Check::UnknownAttributes && (!m_editor || m_structure.nodeCount() < 1))
         return {0, QCoreApplication::translate("HtmlStructure", "Der er ikke indlæst struktur")};
     return m_structure.run(check, lists, m_paths.attributedir, OnProgress);
 }

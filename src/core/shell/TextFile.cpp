@@ -366,7 +366,8 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
 bool canEncode1252(const QString& text) {
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 ||
+            u == 0x9D)
             continue;
         if (encode1252(QString(ch)) == "?")
             return false;

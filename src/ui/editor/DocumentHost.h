@@ -11,6 +11,7 @@ class StructureHost;
 class HtmlHost;
 class HtmlPanel;
 class Tkontrolform;
+class CommandTable;
 
 // What a document window needs from the main window that holds it.
 class DocumentHost {
@@ -68,4 +69,7 @@ public:
     virtual HtmlHost& htmlHost() = 0;
     virtual HtmlPanel* htmlPanel() = 0;
     virtual Tkontrolform* kontrolform() = 0;
+
+    // The command table: the bars take the commands boxes placed on them.
+    virtual CommandTable& commands() = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/editor/RichTextEditor.h"
 
+#include <QKeyEvent>
+
 #include <QTextBlock>
 
 RichTextEditor::RichTextEditor(QWidget* parent) : QTextEdit(parent) {
@@ -67,4 +69,19 @@ void RichTextEditor::loadDocument(const QString& text) {
 
 void RichTextEditor::setDocumentFont(const QFont& font) {
     document()->setDefaultFont(font);
+}
+
+bool RichTextEditor::event(QEvent* e) {
+    // Not taking the override lets the program's shortcut run (Ctrl+Ins is "Vis aktuelle kode",
+    // not the editor's copy).
+    if (e->type() == QEvent::ShortcutOverride) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const QKeySequence pressed(k->keyCombination());
+        for (const QKeySequence& s : m_released)
+            if (s == pressed) {
+                e->ignore();
+                return false;
+            }
+    }
+    return QTextEdit::event(e);
 }

@@ -2,6 +2,8 @@
 
 #include "ui/editor/EditorView.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QTextEdit>
 
 // Rich-text documents in QTextEdit. Offsets are QTextDocument positions: each paragraph end
@@ -19,6 +21,7 @@ public:
     int lineFromOffset(int offset) const override;
     int length() const override { return qMax(0, document()->characterCount() - 1); }
     int selectionStart() const override { return textCursor().selectionStart(); }
+    int cursorPosition() const override { return textCursor().position(); }
     int selectionLength() const override;
     void setSelection(int start, int length) override;
     void replaceSelection(const QString& text) override;
@@ -46,7 +49,14 @@ public:
     // A document read as RTF is rich text; one read again as plain text is not.
     void setPlainTextMode(bool plain) { m_plain = plain; }
 
+    // These keys go to the program's commands instead of the editor's own handling.
+    void releaseKeys(const QList<QKeySequence>& keys) { m_released = keys; }
+
+protected:
+    bool event(QEvent* e) override;
+
 private:
+    QList<QKeySequence> m_released;
     bool m_plain = false;
     int m_undoDepth = 0;
 };

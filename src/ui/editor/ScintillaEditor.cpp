@@ -1,5 +1,7 @@
 #include "ui/editor/ScintillaEditor.h"
 
+#include "core/editor/DocumentKind.h"
+
 #include "ui/editor/Lexers.h"
 
 #include <Qsci/qscicommand.h>
@@ -57,14 +59,6 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     setCaretLineBackgroundColor(QColor(0xF2, 0xF6, 0xFC));
     setScrollWidthTracking(true);
     setScrollWidth(1);
-    // Ctrl+Ins and Ctrl+T are the program's "Vis aktuelle kode" and the document check.
-    for (const int key : {(Qt::CTRL | Qt::Key_Insert).toCombined(), (Qt::CTRL | Qt::Key_T).toCombined()})
-        if (QsciCommand* c = standardCommands()->boundTo(key)) {
-            if (c->key() == key)
-                c->setKey(0);
-            if (c->alternateKey() == key)
-                c->setAlternateKey(0);
-        }
     // The document window shows its own context menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
     m_font = QFont(QStringLiteral("Courier New"), 10);
@@ -83,25 +77,34 @@ ScintillaEditor::~ScintillaEditor() {
 }
 
 void ScintillaEditor::setDocumentType(const QString& docExt) {
-    const QString t = docExt.toLower();
     QsciLexer* lx = nullptr;
-    if (t == QLatin1String(".html") || t == QLatin1String(".htm") || t == QLatin1String(".asp") ||
-        t == QLatin1String(".inc") || t == QLatin1String(".asa")) {
+    switch (DocumentKind::of(docExt).syntax) {
+    case DocumentKind::Syntax::Html: {
         auto* h = new QsciLexerHTML(this);
         h->setFoldCompact(false);
         lx = h;
-    } else if (t == QLatin1String(".css")) {
+        break;
+    }
+    case DocumentKind::Syntax::Css:
         lx = new QsciLexerCSS(this);
-    } else if (t == QLatin1String(".js")) {
+        break;
+    case DocumentKind::Syntax::JavaScript:
         lx = new QsciLexerJavaScript(this);
-    } else if (t == QLatin1String(".vbs")) {
+        break;
+    case DocumentKind::Syntax::VbScript:
         lx = new LexerVBScript(this);
-    } else if (t == QLatin1String(".wsf") || t == QLatin1String(".xml") || t == QLatin1String(".xsd")) {
+        break;
+    case DocumentKind::Syntax::Xml:
         lx = new QsciLexerXML(this);
-    } else if (t == QLatin1String(".bat") || t == QLatin1String(".cmd")) {
+        break;
+    case DocumentKind::Syntax::Batch:
         lx = new QsciLexerBatch(this);
-    } else if (t == QLatin1String(".ps1")) {
+        break;
+    case DocumentKind::Syntax::PowerShell:
         lx = new LexerPowerShell(this);
+        break;
+    case DocumentKind::Syntax::None:
+        break;
     }
     setLexer(lx);
     delete m_lexer;
@@ -203,6 +206,39 @@ int ScintillaEditor::length() const {
 int ScintillaEditor::selectionStart() const {
     auto* self = const_cast<ScintillaEditor*>(this);
     return characterOffset(int(self->SendScintilla(SCI_GETSELECTIONSTART)));
+}
+
+void ScintillaEditor::releaseKeys(const QList<QKeySequence>& keys) {
+    // The editor's own key map would take these keys before the program's commands see them
+    // (Ctrl+L cut a line instead of closing the document).
+    for (const QKeySequence& seq : keys) {
+        if (seq.isEmpty())
+            continue;
+        const int key = seq[0].toCombined();
+        while (QsciCommand* c = standardCommands()->boundTo(key)) {
+            if (c->key() == key)
+                c->setKey(0);
+            if (c->alternateKey() == key)
+                c->setAlternateKey(0);
+        }
+    }
+}
+
+QString ScintillaEditor::textRange(int start, int length) const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    if (length <= 0)
+        return {};
+    const int from = bytePosition(std::max(0, start));
+    const int to = bytePosition(std::max(0, start) + length);
+    if (to <= from)
+        return {};
+    const auto* p = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
+    return QString::fromUtf8(p, to - from);
+}
+
+int ScintillaEditor::cursorPosition() const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    return characterOffset(int(self->SendScintilla(SCI_GETCURRENTPOS)));
 }
 
 int ScintillaEditor::selectionLength() const {

@@ -2,6 +2,7 @@
 
 #include "ui/editor/EditorView.h"
 
+#include <QKeySequence>
 #include <Qsci/qsciscintilla.h>
 
 class QsciLexer;
@@ -27,6 +28,10 @@ public:
     int lineFromOffset(int offset) const override;
     int length() const override;
     int selectionStart() const override;
+    int cursorPosition() const override;
+    QString textRange(int start, int length) const override;
+    // Takes these keys out of the editor's own key map, so the program's commands get them.
+    void releaseKeys(const QList<QKeySequence>& keys);
     int selectionLength() const override;
     void setSelection(int start, int length) override;
     void replaceSelection(const QString& text) override;

@@ -1,8 +1,10 @@
 #include "ui/editor/Topenform.h"
 
 #include "core/shell/PositionalSettings.h"
+#include "core/shell/Prompter.h"
+#include "core/shell/Workspace.h"
+#include "ui/editor/FileTypeHost.h"
 #include "ui/editor/Ttypeform.h"
-#include "ui/shell/Tmainform.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-Topenform::Topenform(Tmainform& main, QWidget* parent) : QDialog(parent), m_main(main) {
+Topenform::Topenform(FileTypeHost& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setWindowTitle(tr("Dokumenttypeboksen"));
     auto* lay = new QVBoxLayout(this);
     auto* heading = new QLabel(tr("Afkryds filtypen og vælg den for at åbne dokumentet med klichee."), this);
@@ -45,7 +47,12 @@ Topenform::Topenform(Tmainform& main, QWidget* parent) : QDialog(parent), m_main
         if (openSelected())
             accept();
     });
-    connect(insert, &QPushButton::clicked, this, [this] { m_main.fileTypeBox()->show(); });
+    // The file-type box is opened over this modal box, modal itself, so it can be used.
+    connect(insert, &QPushButton::clicked, this, [this] {
+        Ttypeform* types = m_main.fileTypeBox();
+        types->hide();
+        types->exec();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     resize(420, 380);
     fillRows(m_main.fileTypes().documentTypeRows());

@@ -6,14 +6,14 @@
 
 class QTreeWidget;
 class QPushButton;
-class Tmainform;
+class FileTypeHost;
 
 // "Dokumenttypeboksen": the list from which a new document is started, ticked rows with their
 // template. Its size and ticks live in filtyper.txt.
 class Topenform : public QDialog {
     Q_OBJECT
 public:
-    Topenform(Tmainform& main, QWidget* parent = nullptr);
+    Topenform(FileTypeHost& main, QWidget* parent = nullptr);
 
     void fillRows(const QList<FileTypeList::Entry>& rows);
     // Shown as a dialog for "Nyt dokument...".
@@ -30,7 +30,7 @@ public:
 private:
     void readSettings();
     void writeSettings() const;
-    Tmainform& m_main;
+    FileTypeHost& m_main;
     QTreeWidget* m_list;
     QPushButton* m_open;
 };

@@ -2,7 +2,8 @@
 
 #include "core/editor/FileTypeList.h"
 #include "core/shell/Prompter.h"
-#include "ui/shell/Tmainform.h"
+#include "core/shell/Workspace.h"
+#include "ui/editor/FileTypeHost.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -13,7 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-Ttypeform::Ttypeform(Tmainform& main, QWidget* parent) : QDialog(parent), m_main(main) {
+Ttypeform::Ttypeform(FileTypeHost& main, QWidget* parent) : QDialog(parent), m_main(main) {
     setWindowTitle(tr("Filtypeboksen"));
     auto* lay = new QVBoxLayout(this);
     auto* heading = new QLabel(tr("Afkryds filtyper der skal være tilgængelige i Dokumenttypeboksen"), this);
@@ -69,6 +70,12 @@ Ttypeform::Ttypeform(Tmainform& main, QWidget* parent) : QDialog(parent), m_main
             changed();
     });
     connect(m_list, &QTreeWidget::currentItemChanged, this, &Ttypeform::updateButtons);
+    // Enter belongs to the fields (Enter in "Type" inserts the row): no button is a default
+    // button that would close the box unsaved.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
     resize(460, 460);
     refill();
 }

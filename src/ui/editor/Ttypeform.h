@@ -5,13 +5,13 @@
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
-class Tmainform;
+class FileTypeHost;
 
 // "Filtypeboksen": the user's list of file types with their shown ticks.
 class Ttypeform : public QDialog {
     Q_OBJECT
 public:
-    Ttypeform(Tmainform& main, QWidget* parent = nullptr);
+    Ttypeform(FileTypeHost& main, QWidget* parent = nullptr);
 
     void refill();
     QTreeWidget* list() const { return m_list; }
@@ -27,7 +27,7 @@ public:
 private:
     void changed();
     void updateButtons();
-    Tmainform& m_main;
+    FileTypeHost& m_main;
     QTreeWidget* m_list;
     QLineEdit* m_text;
     QLineEdit* m_type;

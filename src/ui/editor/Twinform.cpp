@@ -6,7 +6,9 @@
 #include "core/shell/Prompter.h"
 #include "core/shell/Workspace.h"
 #include "platform/Platform.h"
+#include "ui/common/CommandTable.h"
 #include "ui/editor/DocumentHost.h"
+#include "ui/editor/EditorBehaviour.h"
 #include "ui/editor/FontSidePanel.h"
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
@@ -39,12 +41,22 @@
 #include <QVBoxLayout>
 
 namespace {
-bool isOneOf(const QString& ext, std::initializer_list<const char*> types) {
-    for (const char* t : types)
-        if (ext.compare(QLatin1String(t), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
+// The HTML panel follows the code at the caret in auto-code mode.
+class AutoCodeFollow : public EditorBehaviour {
+public:
+    AutoCodeFollow(DocumentHost& host, EditorView* editor) : m_host(host), m_editor(editor) {}
+    void keyReleased(QKeyEvent*) override { follow(); }
+    void mouseReleased() override { follow(); }
+
+private:
+    void follow() {
+        Tinfotag& taginf = m_host.htmlHost().infotag();
+        if (taginf.autoKode && taginf.editor() == m_editor && m_host.htmlPanel())
+            m_host.htmlPanel()->follow();
+    }
+    DocumentHost& m_host;
+    EditorView* m_editor;
+};
 } // namespace
 
 Twinform::Twinform(DocumentHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
@@ -68,7 +80,7 @@ Twinform::Twinform(DocumentHost& host, QWidget* parent) : QWidget(parent), m_hos
 Twinform::~Twinform() = default;
 
 bool Twinform::isHtmlType() const {
-    return isOneOf(DocExt, {".html", ".asp", ".inc"});
+    return m_kind.isHtml();
 }
 
 // ---- first activation ----------------------------------------------------------------------
@@ -88,6 +100,7 @@ bool Twinform::firstActivation() {
         DocExt = m_host.docExt();
         CapNavn = QString::number(DocNo) + QStringLiteral(". Dokument (") + DocExt + u')';
     }
+    m_kind = DocumentKind::of(DocExt);
     buildEditor();
     buildBars();
     setWindowTitle(CapNavn);
@@ -103,8 +116,22 @@ bool Twinform::firstActivation() {
     }
     if (isHtmlType())
         win_autoKode = m_host.htmlHost().infotag().autoKode;
-    if (isOneOf(DocExt, {".js"}) && m_structurePanel)
+    if (m_kind.is(".js") && m_structurePanel)
         m_structurePanel->openJavaScriptDocument();
+    {
+        // Every program shortcut that can reach this editor wins over its own key map.
+        QList<QKeySequence> keys;
+        for (const CommandTable::Entry& e : m_host.commands().entries())
+            if (e.spec.scope != CommandScope::Box && !e.spec.keys.isEmpty())
+                keys << e.spec.keys;
+        for (const QAction* a : findChildren<QAction*>())
+            if (!a->shortcut().isEmpty())
+                keys << a->shortcut();
+        if (m_sci)
+            m_sci->releaseKeys(keys);
+        else
+            m_rich->releaseKeys(keys);
+    }
     m_host.InsertTab(this);
     m_opstart = false;
     return true;
@@ -112,7 +139,7 @@ bool Twinform::firstActivation() {
 
 void Twinform::buildEditor() {
     const QFont font(fontNameDoc, fontSizeDoc);
-    if (DocExt.compare(QLatin1String(".rtf"), Qt::CaseInsensitive) == 0) {
+    if (m_kind.isRichText()) {
         m_rich = new RichTextEditor(this);
         m_rich->setDocumentFont(font);
         Edit = m_rich;
@@ -136,12 +163,13 @@ void Twinform::buildEditor() {
         m_structurePanel->hide();
     }
     addAttributeCommands();
+    addBehaviour(std::make_unique<AutoCodeFollow>(m_host, Edit));
     Edit->widget()->installEventFilter(this);
     if (m_sci)
         m_sci->viewport()->installEventFilter(this);
     else
         m_rich->viewport()->installEventFilter(this);
-    doScript = isOneOf(DocExt, {".vbs", ".wsf"}) && m_host.options().AlwaysDS;
+    doScript = m_kind.isScript() && m_host.options().AlwaysDS;
 }
 
 // ---- bars ------------------------------------------------------------------------------------
@@ -290,6 +318,207 @@ void Twinform::buildRichTextBar(QToolBar* bar) {
     });
 }
 
+namespace {
+
+// The contents of the document tool bars, by kind; boxes add their commands at the end of a bar
+// through the command table (placeOnBar).
+enum class Item {
+    Info,
+    Structure,
+    StructureObjects,
+    EditMenu,
+    Sep,
+    Html,
+    Asp,
+    Css,
+    JavaScript,
+    VbScript,
+    Slutkode,
+    VisKode,
+    Kontrol,
+    CssTopics
+};
+
+} // namespace
+
+struct DocumentBarDef {
+    const char* caption;
+    const char* barId;
+    std::initializer_list<Item> items;
+};
+
+namespace {
+using BarDef = DocumentBarDef;
+
+const BarDef htmlFunktioner{"Funktioner",
+                            DocumentBar::HtmlFunktioner,
+                            {Item::Info, Item::Structure, Item::EditMenu, Item::Sep, Item::Html,
+                             Item::Slutkode, Item::VisKode, Item::Kontrol, Item::Sep, Item::Asp, Item::Css,
+                             Item::JavaScript, Item::VbScript}};
+const BarDef htmlKoder{"Html koder", DocumentBar::HtmlKoder, {Item::Info}};
+const BarDef htmlElementer{"Html elementer", DocumentBar::HtmlElementer, {Item::Info}};
+
+const BarDef* singleBar(DocumentKind::Bars bars) {
+    using B = DocumentKind::Bars;
+    static const BarDef asa{
+        "ASA", DocumentBar::Asa, {Item::Info, Item::Structure, Item::EditMenu, Item::Asp, Item::VbScript}};
+    static const BarDef js{"JavaScript",
+                           DocumentBar::JavaScript,
+                           {Item::Info, Item::StructureObjects, Item::EditMenu, Item::JavaScript, Item::Css}};
+    static const BarDef css{
+        "CSS", DocumentBar::Css, {Item::Info, Item::Structure, Item::EditMenu, Item::Css, Item::CssTopics}};
+    static const BarDef vbs{
+        "VbScript", DocumentBar::VbScript, {Item::Info, Item::Structure, Item::EditMenu, Item::VbScript}};
+    static const BarDef batch{"Batch", DocumentBar::Batch, {Item::Info, Item::Structure, Item::EditMenu}};
+    static const BarDef general{"Generel", DocumentBar::Generel, {Item::EditMenu}};
+    switch (bars) {
+    case B::Asa:
+        return &asa;
+    case B::JavaScript:
+        return &js;
+    case B::Css:
+        return &css;
+    case B::VbScript:
+        return &vbs;
+    case B::Batch:
+        return &batch;
+    default:
+        return &general;
+    }
+}
+
+// Help topics are named through helpTopic(), where the help-topic test finds them.
+QString helpTopic(const char* topic) {
+    return QString::fromUtf8(topic);
+}
+
+// The information topic of a bar's "Information" button.
+QString infoTopic(const DocumentKind& kind, const char* barId) {
+    const QString id = QString::fromLatin1(barId);
+    if (id == QLatin1String(DocumentBar::HtmlKoder))
+        return helpTopic("Kode redskabslinjen");
+    if (id == QLatin1String(DocumentBar::HtmlElementer))
+        return helpTopic("Bokslinjen");
+    if (id == QLatin1String(DocumentBar::HtmlFunktioner))
+        return kind.is(".asp")   ? helpTopic("Asp")
+               : kind.is(".inc") ? helpTopic("Inc")
+                                 : helpTopic("Html redskabslinjen");
+    if (id == QLatin1String(DocumentBar::Asa))
+        return helpTopic("Asa");
+    if (id == QLatin1String(DocumentBar::JavaScript))
+        return helpTopic("Js");
+    if (id == QLatin1String(DocumentBar::Css))
+        return helpTopic("Css");
+    if (id == QLatin1String(DocumentBar::VbScript))
+        return kind.is(".wsf") ? helpTopic("Wsf") : helpTopic("Vbs");
+    return helpTopic("Bat");
+}
+
+} // namespace
+
+QToolBar* Twinform::buildBar(const DocumentBarDef& def) {
+    QToolBar* bar = newBar(tr(def.caption));
+    for (const Item item : def.items) {
+        switch (item) {
+        case Item::Info:
+            addInfoButton(bar, infoTopic(m_kind, def.barId));
+            break;
+        case Item::Structure:
+        case Item::StructureObjects:
+            addStructureToggle(bar, item == Item::StructureObjects);
+            break;
+        case Item::EditMenu:
+            addEditMenuButton(bar);
+            break;
+        case Item::Sep:
+            bar->addSeparator();
+            break;
+        case Item::Html:
+            addInfoCommand(bar, QStringLiteral("Html"));
+            break;
+        case Item::Asp:
+            addInfoCommand(bar, QStringLiteral("ASP"));
+            break;
+        case Item::Css:
+            addInfoCommand(bar, QStringLiteral("Css"));
+            break;
+        case Item::JavaScript:
+            addInfoCommand(bar, QStringLiteral("JavaScript"));
+            break;
+        case Item::VbScript:
+            addInfoCommand(bar, QStringLiteral("VbScript"));
+            break;
+        case Item::Slutkode: {
+            QAction* slut = bar->addAction(tr("Indsæt slutkode"));
+            slut->setToolTip(tr("Indsæt slutkode til aktuelle kode: Ctrl+K"));
+            connect(slut, &QAction::triggered, this,
+                    [this] { HtmlCommands::aInsertSlutkode(m_host.htmlHost()); });
+            break;
+        }
+        case Item::VisKode: {
+            QAction* vis = bar->addAction(tr("Vis aktuelle kode"));
+            vis->setToolTip(tr("Vis aktuelle html-kode i html panelet: Ctrl+Ins"));
+            connect(vis, &QAction::triggered, this, [this] { m_host.htmlPanel()->AfindHtmlFromBar(); });
+            break;
+        }
+        case Item::Kontrol: {
+            QAction* kontrol = bar->addAction(tr("Kontrol"));
+            kontrol->setToolTip(tr("Kontroller dokumentet for koder og slutkoder"));
+            connect(kontrol, &QAction::triggered, this, [this] { m_host.kontrolform()->KodeKontrol(); });
+            break;
+        }
+        case Item::CssTopics:
+            addCssTopics(bar);
+            break;
+        }
+    }
+    const QList<QAction*> placed = m_host.commands().barCommands(QString::fromLatin1(def.barId));
+    if (!placed.isEmpty()) {
+        bar->addSeparator();
+        bar->addActions(placed);
+    }
+    return bar;
+}
+
+void Twinform::addCssTopics(QToolBar* bar) {
+    auto* topics = new QToolButton(bar);
+    topics->setText(tr("Css emner"));
+    topics->setPopupMode(QToolButton::InstantPopup);
+    auto* menu = new QMenu(topics);
+    const std::pair<const char*, const char*> items[] = {{"Farver", "CSS Colors"},
+                                                         {"Selektorer", "CSS Selectors"},
+                                                         {"Enheder", "CSS Units"},
+                                                         {"Boksmodellen", "Boksmodellen"}};
+    for (const auto& [caption, topic] : items) {
+        const QString t = QString::fromLatin1(topic);
+        menu->addAction(tr(caption), this, [this, t] { m_host.showHelp(QStringLiteral("CSS"), t); });
+    }
+    topics->setMenu(menu);
+    bar->addWidget(topics);
+}
+
+QToolBar* Twinform::buildAndetPage() {
+    QToolBar* andet = newBar(tr("Andet"));
+    andet->addAction(tr("Gem"), this, [this] { Gem(); });
+    andet->addAction(tr("Gem som..."), this, [this] { GemSomDokument(); });
+    andet->addSeparator();
+    findEditWin->show();
+    andet->addWidget(findEditWin);
+    for (const InfoLookup::SearchButton& b : InfoLookup::searchButtons()) {
+        QAction* a = andet->addAction(b.caption);
+        a->setToolTip(b.hint);
+        const QString structure = b.structure;
+        connect(a, &QAction::triggered, this,
+                [this, structure] { m_host.showHelp(structure, findEditWin->text()); });
+    }
+    const QList<QAction*> placed = m_host.commands().barCommands(QString::fromLatin1(DocumentBar::HtmlAndet));
+    if (!placed.isEmpty()) {
+        andet->addSeparator();
+        andet->addActions(placed);
+    }
+    return andet;
+}
+
 void Twinform::buildBars() {
     const MainOptions& o = m_host.options();
     if (m_rich) {
@@ -303,64 +532,25 @@ void Twinform::buildBars() {
         m_fontPanel->setFixedWidth(170);
         row->addWidget(m_fontPanel);
         m_layout->addLayout(row, 1);
+        addFtpBar();
         m_layout->addWidget(uploadInfo);
         return;
     }
-    if (isHtmlType()) {
-        QToolBar* funktioner = newBar(tr("Funktioner"));
-        if (isOneOf(DocExt, {".asp"}))
-            addInfoButton(funktioner, QStringLiteral("Asp"));
-        else if (isOneOf(DocExt, {".inc"}))
-            addInfoButton(funktioner, QStringLiteral("Inc"));
-        else
-            addInfoButton(funktioner, QStringLiteral("Html redskabslinjen"));
-        addStructureToggle(funktioner, false);
-        addEditMenuButton(funktioner);
-        funktioner->addSeparator();
-        addInfoCommand(funktioner, QStringLiteral("Html"));
-        QAction* slut = funktioner->addAction(tr("Indsæt slutkode"));
-        slut->setToolTip(tr("Indsæt slutkode til aktuelle kode: Ctrl+K"));
-        connect(slut, &QAction::triggered, this,
-                [this] { HtmlCommands::aInsertSlutkode(m_host.htmlHost()); });
-        QAction* vis = funktioner->addAction(tr("Vis aktuelle kode"));
-        vis->setToolTip(tr("Vis aktuelle html-kode i html panelet: Ctrl+Ins"));
-        connect(vis, &QAction::triggered, this, [this] { m_host.htmlPanel()->AfindHtmlFromBar(); });
-        QAction* kontrol = funktioner->addAction(tr("Kontrol"));
-        kontrol->setToolTip(tr("Kontroller dokumentet for koder og slutkoder"));
-        connect(kontrol, &QAction::triggered, this, [this] { m_host.kontrolform()->KodeKontrol(); });
-        funktioner->addSeparator();
-        addInfoCommand(funktioner, QStringLiteral("ASP"));
-        addInfoCommand(funktioner, QStringLiteral("Css"));
-        addInfoCommand(funktioner, QStringLiteral("JavaScript"));
-        addInfoCommand(funktioner, QStringLiteral("VbScript"));
-        QToolBar* koder = newBar(tr("Html koder"));
-        addInfoButton(koder, QStringLiteral("Kode redskabslinjen"));
-        QToolBar* elementer = newBar(tr("Html elementer"));
-        addInfoButton(elementer, QStringLiteral("Bokslinjen"));
+    if (m_kind.isHtml()) {
+        QToolBar* funktioner = buildBar(htmlFunktioner);
+        QToolBar* koder = buildBar(htmlKoder);
+        QToolBar* elementer = buildBar(htmlElementer);
         if (o.visHtmlbog) {
             m_htmlBog = new QTabWidget(this);
             m_htmlBog->setDocumentMode(true);
             m_htmlBog->addTab(funktioner, tr("Funktioner"));
             m_htmlBog->addTab(koder, tr("Html koder"));
             m_htmlBog->addTab(elementer, tr("Html elementer"));
-            QToolBar* andet = newBar(tr("Andet"));
-            andet->addAction(tr("Gem"), this, [this] { Gem(); });
-            andet->addAction(tr("Gem som..."), this, [this] { GemSomDokument(); });
-            andet->addSeparator();
-            findEditWin->show();
-            andet->addWidget(findEditWin);
-            for (const InfoLookup::SearchButton& b : InfoLookup::searchButtons()) {
-                QAction* a = andet->addAction(b.caption);
-                a->setToolTip(b.hint);
-                const QString structure = b.structure;
-                connect(a, &QAction::triggered, this,
-                        [this, structure] { m_host.showHelp(structure, findEditWin->text()); });
-            }
-            m_andetPage = andet;
+            m_andetPage = buildAndetPage();
             if (!m_host.htmlBogMainPanelShown())
-                m_htmlBog->addTab(andet, tr("Andet"));
+                m_htmlBog->addTab(m_andetPage, tr("Andet"));
             else
-                andet->hide(); // kept for when the main tool panel is hidden
+                m_andetPage->hide(); // kept for when the main tool panel is hidden
             m_htmlBog->setCurrentIndex(qBound(0, o.htmlBogIndex, m_htmlBog->count() - 1));
             m_htmlBog->setFixedHeight(funktioner->sizeHint().height() + 32);
             connect(m_htmlBog, &QTabWidget::currentChanged, this, [this](int i) {
@@ -377,67 +567,26 @@ void Twinform::buildBars() {
                 m_layout->addWidget(b);
         }
     } else {
-        QToolBar* bar = nullptr;
-        if (isOneOf(DocExt, {".asa"})) {
-            bar = newBar(tr("ASA"));
-            addInfoButton(bar, QStringLiteral("Asa"));
-            addStructureToggle(bar, false);
-            addEditMenuButton(bar);
-            addInfoCommand(bar, QStringLiteral("ASP"));
-            addInfoCommand(bar, QStringLiteral("VbScript"));
-        } else if (isOneOf(DocExt, {".js"})) {
-            bar = newBar(tr("JavaScript"));
-            addInfoButton(bar, QStringLiteral("Js"));
-            addStructureToggle(bar, true);
-            addEditMenuButton(bar);
-            addInfoCommand(bar, QStringLiteral("JavaScript"));
-            addInfoCommand(bar, QStringLiteral("Css"));
-        } else if (isOneOf(DocExt, {".css"})) {
-            bar = newBar(tr("CSS"));
-            addInfoButton(bar, QStringLiteral("Css"));
-            addStructureToggle(bar, false);
-            addEditMenuButton(bar);
-            addInfoCommand(bar, QStringLiteral("Css"));
-            auto* topics = new QToolButton(bar);
-            topics->setText(tr("Css emner"));
-            topics->setPopupMode(QToolButton::InstantPopup);
-            auto* menu = new QMenu(topics);
-            const std::pair<const char*, const char*> items[] = {{"Farver", "CSS Colors"},
-                                                                 {"Selektorer", "CSS Selectors"},
-                                                                 {"Enheder", "CSS Units"},
-                                                                 {"Boksmodellen", "Boksmodellen"}};
-            for (const auto& [caption, topic] : items) {
-                const QString t = QString::fromLatin1(topic);
-                menu->addAction(tr(caption), this, [this, t] { m_host.showHelp(QStringLiteral("CSS"), t); });
-            }
-            topics->setMenu(menu);
-            bar->addWidget(topics);
-        } else if (isOneOf(DocExt, {".vbs", ".wsf"})) {
-            bar = newBar(tr("VbScript"));
-            if (isOneOf(DocExt, {".vbs"}))
-                addInfoButton(bar, QStringLiteral("Vbs"));
-            else
-                addInfoButton(bar, QStringLiteral("Wsf"));
-            addStructureToggle(bar, false);
-            addEditMenuButton(bar);
-            addInfoCommand(bar, QStringLiteral("VbScript"));
-        } else if (isOneOf(DocExt, {".bat", ".ps1"})) {
-            bar = newBar(tr("Batch"));
-            addInfoButton(bar, QStringLiteral("Bat"));
-            addStructureToggle(bar, false);
-            addEditMenuButton(bar);
-        } else {
-            bar = newBar(tr("Generel"));
-            addEditMenuButton(bar);
-        }
-        m_layout->addWidget(bar);
+        m_layout->addWidget(buildBar(*singleBar(m_kind.bars)));
     }
+    addFtpBar();
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(Edit->widget(), 1);
     row->addWidget(m_structurePanel);
     m_layout->addLayout(row, 1);
     m_layout->addWidget(uploadInfo);
+}
+
+void Twinform::addFtpBar() {
+    // The upload bar, when a box has put commands on it.
+    const QList<QAction*> placed = m_host.commands().barCommands(QString::fromLatin1(DocumentBar::Ftp));
+    if (placed.isEmpty())
+        return;
+    m_ftpBar = newBar(tr("FTP"));
+    m_ftpBar->addActions(placed);
+    m_ftpBar->setVisible(m_host.options().visFtpFunktioner);
+    m_layout->addWidget(m_ftpBar);
 }
 
 void Twinform::addInfoButton(QToolBar* bar, const QString& topic) {
@@ -482,12 +631,9 @@ void Twinform::structureListsChanged() {
         m_structurePanel->rebuildUserMenu();
 }
 
-void Twinform::keyOrMouseReleased() {
-    // The HTML panel follows the code at the caret in auto-code mode.
-    Tinfotag& taginf = m_host.htmlHost().infotag();
-    if (taginf.autoKode && taginf.editor() == Edit && m_host.htmlPanel())
-        m_host.htmlPanel()->follow();
-    XYinfo();
+
+void Twinform::addBehaviour(std::unique_ptr<EditorBehaviour> behaviour) {
+    m_behaviours.push_back(std::move(behaviour));
 }
 
 bool Twinform::toggleBar(int which) {
@@ -525,11 +671,12 @@ void Twinform::XYinfo() {
     if (!Edit)
         return;
     m_linieAntal = Edit->lineCount();
-    const int caret = Edit->selectionStart();
+    // The caret is the moving end of a selection; the last panel shows where the selection starts.
+    const int caret = Edit->cursorPosition();
     m_posY = Edit->lineFromOffset(caret);
     m_posX = caret - Edit->lineStart(m_posY);
     m_host.showPosition(m_linieAntal, QString::number(m_posX) + u',' + QString::number(m_posY + 1),
-                        QString::number(caret));
+                        QString::number(Edit->selectionStart()));
 }
 
 bool Twinform::eventFilter(QObject* o, QEvent* e) {
@@ -539,14 +686,23 @@ bool Twinform::eventFilter(QObject* o, QEvent* e) {
         break;
     case QEvent::MouseButtonRelease:
         m_musNede = false;
-        keyOrMouseReleased();
+        for (const auto& b : m_behaviours)
+            b->mouseReleased();
+        XYinfo();
         break;
     case QEvent::MouseMove:
         if (m_musNede)
             XYinfo();
         break;
+    case QEvent::KeyPress:
+        for (const auto& b : m_behaviours)
+            if (b->keyPressed(static_cast<QKeyEvent*>(e)))
+                return true;
+        break;
     case QEvent::KeyRelease:
-        keyOrMouseReleased();
+        for (const auto& b : m_behaviours)
+            b->keyReleased(static_cast<QKeyEvent*>(e));
+        XYinfo();
         break;
     default:
         break;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/editor/DocumentKind.h"
 #include "core/shell/TextFile.h"
+
+#include <memory>
+#include <vector>
 
 #include <QPointer>
 #include <QWidget>
 
 class DocumentHost;
+class EditorBehaviour;
+struct DocumentBarDef;
 class EditorView;
 class QAction;
 class QComboBox;
@@ -55,6 +61,12 @@ public:
     bool queryClose();
 
     bool isHtmlType() const;
+    const DocumentKind& kind() const { return m_kind; }
+    // Attaches something that reacts to typing and clicks in this document (called in the order
+    // attached, before the position report).
+    void addBehaviour(std::unique_ptr<EditorBehaviour> behaviour);
+    // The upload bar (null when no box put commands on it).
+    QToolBar* ftpBar() const { return m_ftpBar; }
     bool isRichText() const { return m_rich != nullptr; }
     TextFile::Encoding encoding() const { return m_encoding; }
     int posX() const { return m_posX; }
@@ -79,6 +91,10 @@ private:
     bool loadFile(const QString& path);
     void buildEditor();
     void buildBars();
+    QToolBar* buildBar(const DocumentBarDef& def);
+    QToolBar* buildAndetPage();
+    void addCssTopics(QToolBar* bar);
+    void addFtpBar();
     QMenu* editMenu();
     QToolBar* newBar(const QString& name);
     void addEditMenuButton(QToolBar* bar);
@@ -88,7 +104,6 @@ private:
     void addStructureToggle(QToolBar* bar, bool withObjects);
     void addInfoCommand(QToolBar* bar, const QString& name);
     void addAttributeCommands();
-    void keyOrMouseReleased();
     bool eventFilter(QObject* o, QEvent* e) override;
 
     DocumentHost& m_host;
@@ -99,6 +114,9 @@ private:
     StructurePanel* m_structurePanel = nullptr;
     QTabWidget* m_htmlBog = nullptr;
     QWidget* m_andetPage = nullptr;
+    QToolBar* m_ftpBar = nullptr;
+    DocumentKind m_kind;
+    std::vector<std::unique_ptr<EditorBehaviour>> m_behaviours;
     QList<QToolBar*> m_htmlBars; // tool bar, element-box bar, code bar when shown separately
     QMenu* m_editMenu = nullptr;
     QAction* m_pastePlain = nullptr;

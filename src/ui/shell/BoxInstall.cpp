@@ -1,9 +1,18 @@
 #include "ui/shell/BoxInstall.h"
 
 #include "ui/filebox/FileBoxInstall.h"
+#include "ui/filebox/Topenfilform.h"
+#include "ui/search/FindInstall.h"
+#include "ui/search/Tfindform.h"
 #include "ui/shell/AppContext.h"
+
+#include <QMainWindow>
 
 void installBoxes(AppContext& ctx) {
     // One line per box subsystem, in the order the boxes are created.
-    installFileBox(ctx);
+    Topenfilform* fileBox = installFileBox(ctx);
+    installFindBox(ctx);
+    // The find box searches the file box's folder in focus.
+    if (auto* find = ctx.frame.findChild<Tfindform*>())
+        QObject::connect(fileBox, &Topenfilform::folderInFocus, find, &Tfindform::setMappe);
 }

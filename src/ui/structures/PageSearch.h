@@ -8,7 +8,7 @@
 // ignoring letter case.
 namespace PageSearch {
 
-// True when text holds word with no letter, digit or '_' right before or after it.
+// True when text holds word as a whole word (the find box's rule), ignoring case.
 bool containsWord(QStringView text, QStringView word);
 // The names (without extension) of the .html and .htm files directly in folder that hold the word,
 // in file name order. Folders are skipped; a file that cannot be read is skipped.

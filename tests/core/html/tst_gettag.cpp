@@ -126,7 +126,7 @@ void TestGetTag::getTag_data() {
                                      << "cpNone"
                                      << ""
                                      << "";
-    // A self-closing code opens nothing and is named without its slash.
+    // A slash before '>' closes nothing: codes without an end code never open, others do.
     QTest::newRow("self-closing br") << "<p><br/>x|"
                                      << "p"
                                      << "cpBetween"
@@ -138,10 +138,15 @@ void TestGetTag::getTag_data() {
                                       << ""
                                       << "";
     QTest::newRow("self-closing unknown") << "<div><foo/>x|"
-                                          << "div"
+                                          << "foo"
                                           << "cpBetween"
                                           << ""
                                           << "";
+    QTest::newRow("slash ends an address") << "<a href=http://x/>t|"
+                                           << "a"
+                                           << "cpBetween"
+                                           << ""
+                                           << "";
     QTest::newRow("inside self-closing") << "<br/|"
                                          << "br"
                                          << "cpInside"

@@ -88,11 +88,11 @@ void TestStructure::tree_data() {
                                      << "Hjemmeside\np\n/p\nb";
     QTest::newRow("case ignored") << "<P>x</p>"
                                   << "Hjemmeside\nP\n/p";
-    // A self-closing code is read without its slash and opens nothing.
+    // A code is read without its slash; the slash opens or closes nothing.
     QTest::newRow("self-closing br") << "<p><br/>x</p>"
                                      << "Hjemmeside\np\n  br\n/p";
     QTest::newRow("self-closing p") << "<div><p/><i>x</i></div>"
-                                    << "Hjemmeside\ndiv\n  p\n  i\n  /i\n/div";
+                                    << "Hjemmeside\ndiv\n  p\n    i\n    /i\n/div";
     // Names end at line ends and tabs.
     QTest::newRow("line end after name") << "<div\nclass=\"a\">\n<p\tid=x>y</p>\n</div>"
                                          << "Hjemmeside\ndiv\n  p\n  /p\n/div";
@@ -187,6 +187,12 @@ void TestStructure::checks_data() {
     QTest::newRow("4 end of void") << "</br></p>" << int(Check::TooManyEndCodes)
                                    << "Hjemmeside\n/br Ukendt slutkode\n/p Mangler måske startkode"
                                    << "Der er 2 slutkoder for meget";
+    // A slash before '>' does not close the code it stands in.
+    QTest::newRow("4 slash in address") << "<a href=http://x/>t</a>" << int(Check::TooManyEndCodes)
+                                        << "Hjemmeside\na\n/a"
+                                        << "Der er ikke for mange slutkoder";
+    QTest::newRow("4 div slash") << "<div/>x</div>" << int(Check::TooManyEndCodes) << "Hjemmeside\ndiv\n/div"
+                                 << "Der er ikke for mange slutkoder";
 
     QTest::newRow("5 lists") << "<a href=\"x\" target=\"_blank\">y</a><input disabled>"
                              << int(Check::Attributes) << "Hjemmeside\na href target \n/a\ninput disabled"
@@ -425,7 +431,8 @@ void TestStructure::noStructure() {
     MemoryEditor e;
     t.setEditor(&e);
     t.ReadStructure();
-    QCOMPARE(t.runCheck(Check::UnknownAttributes).status, QStringLiteral("Der er ikke indlæst struktur"));
+    // A read tree with only its root has no unknown attributes.
+    QCOMPARE(t.runCheck(Check::UnknownAttributes).status, QStringLiteral("Ingen ukendte attributter"));
     // A missing data folder: every list empty, every code unknown, nothing crashes.
     Tinfotag empty;
     empty.loadReferenceLists(HtmlPaths::fromProgramDir(m_dir.path() + QStringLiteral("/none")));

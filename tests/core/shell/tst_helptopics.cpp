@@ -72,6 +72,7 @@ void TestHelpTopics::sourcesUseOnlyListedTopics() {
         QRegularExpression(
             QStringLiteral(R"re(QStringLiteral\("Information"\),\s*QStringLiteral\("([^"]+)"\))re")),
         QRegularExpression(QStringLiteral(R"re(addInfoButton\(\s*\w+,\s*QStringLiteral\("([^"]+)"\))re")),
+        QRegularExpression(QStringLiteral(R"re(helpTopic\("([^"]+)"\))re")),
     };
     const QStringList topics = HelpTopics::all();
     QStringList unknown;

@@ -5,6 +5,7 @@
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Twinform.h"
 #include "ui/html/HtmlPanel.h"
+#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QAction>
@@ -72,12 +73,12 @@ void TestHtmlIntegration::endCodeAndAttributeCommands() {
     Fixture f;
     Twinform* d = f.open(QStringLiteral("a.html"), "<ul>\r\n<li>en\r\n");
     d->Edit->setCaret(d->Edit->length());
-    f.w->action(QStringLiteral("Indsæt slutkode"))->trigger();
+    f.w->action(QStringLiteral("html.slutkode"))->trigger();
     QCOMPARE(d->Edit->text(), QStringLiteral("<ul>\n<li>en\n</li>"));
     QCOMPARE(d->Edit->caretOffset(), 12); // the caret stays before the end code it wrote
     d->Edit->setCaret(d->Edit->length());
     d->Edit->insertText(QStringLiteral("\n"));
-    f.w->action(QStringLiteral("Indsæt slutkode"))->trigger();
+    f.w->action(QStringLiteral("html.slutkode"))->trigger();
     QVERIFY(d->Edit->text().endsWith(QLatin1String("</ul>")));
     QVERIFY(d->Edit->isModified());
 
@@ -111,7 +112,7 @@ void TestHtmlIntegration::panelPlacementAndShutdown() {
     Fixture f(opts);
     QVERIFY(!f.w->htmlDock()->isHidden());
     QCOMPARE(f.w->dockWidgetArea(f.w->htmlDock()), Qt::LeftDockWidgetArea); // line 22 is 0
-    f.w->action(QStringLiteral("Html panelet"))->trigger();
+    f.w->action(QStringLiteral("html.panel"))->trigger();
     QVERIFY(f.w->htmlDock()->isHidden());
     QVERIFY(f.w->shutdown());
     QFile saved(f.w->workspace().option(QStringLiteral("mainoptions.txt")));

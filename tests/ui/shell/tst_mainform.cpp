@@ -5,6 +5,7 @@
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
 #include "ui/editor/Twinform.h"
+#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QApplication>

@@ -2,8 +2,10 @@
 #include "core/shell/Prompter.h"
 #include "core/shell/TextFile.h"
 #include "platform/FakePlatform.h"
+#include "ui/common/CommandTable.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Twinform.h"
+#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QAction>
@@ -72,7 +74,12 @@ void TestShortcuts::helpPageMatchesWindows() {
         QString place;
         QList<QAction*> actions;
     };
-    QList<Defined> defined{{QStringLiteral("Hovedvinduet"), w.actions()}};
+    // The main window's commands are those of the command table outside the boxes.
+    QList<QAction*> mainCommands;
+    for (const CommandTable::Entry& e : w.commands().entries())
+        if (e.spec.scope != CommandScope::Box)
+            mainCommands << e.action;
+    QList<Defined> defined{{QStringLiteral("Hovedvinduet"), mainCommands}};
     for (Twinform* d : w.documents())
         defined.append({QStringLiteral("Dokumentvinduet"), d->findChildren<QAction*>()});
 

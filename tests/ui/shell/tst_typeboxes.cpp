@@ -6,6 +6,7 @@
 #include "ui/editor/Topenform.h"
 #include "ui/editor/Ttypeform.h"
 #include "ui/editor/Twinform.h"
+#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QComboBox>

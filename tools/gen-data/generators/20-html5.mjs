@@ -8,6 +8,8 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { createRequire } from 'node:module';
+import { compatAt, compatNotice, compatTable } from '../lib/compat.mjs';
 import { codeOfLine, insertText, loadHtmlFacts } from '../lib/html-facts.mjs';
 import { encodeCp1252 } from '../lib/output.mjs';
 import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
@@ -234,7 +236,8 @@ function valueLines(values) {
 
 function elementBody(m, el) {
   const t = m.elementText(el);
-  const out = [`<h1>${esc(tagText(el))}</h1>`, ...paragraphs(t)];
+  const compat = el === DOCTYPE ? null : compatAt(`html.elements.${el}`) ?? compatAt(`svg.elements.${el}`) ?? compatAt(`mathml.elements.${el}`);
+  const out = [`<h1>${esc(tagText(el))}</h1>`, compatNotice(compat, `Koden ${tagText(el)}`), ...paragraphs(t)].filter(Boolean);
   const facts = ['<dl class="fakta">'];
   if (el === DOCTYPE) {
     facts.push('<dt>Skrives</dt>', `<dd><code>${esc('<!DOCTYPE html>')}</code></dd>`);
@@ -251,6 +254,15 @@ function elementBody(m, el) {
   }
   const cats = m.categoriesOf(el);
   if (cats.length) facts.push(`<dt>${cats.length > 1 ? 'Grupper' : 'Gruppe'}</dt>`, `<dd>${cats.map((c) => link(topicPage(c), c)).join(', ')}</dd>`);
+  // What the code usually holds and where it usually stands, from the panel's lists of the
+  // codes between tags.
+  if (el !== DOCTYPE) {
+    const inner = (m.facts.betweenTags[el] ?? []).map(codeOfLine).filter((c) => m.facts.elements.includes(c));
+    const outer = m.facts.elements.filter((p) => (m.facts.betweenTags[p] ?? []).some((l) => codeOfLine(l) === el));
+    const codes = (list) => list.map((c) => link(elementPage(c), tagText(c), true)).join(', ');
+    facts.push('<dt>Indhold</dt>', `<dd>${m.isVoid(el) ? 'Ingen. Koden har hverken indhold eller slutkode.' : inner.length ? `Typisk ${codes(inner)}.` : 'Tekst og de koder, der står i tekstlinjen, eller andre koder efter sammenhængen.'}</dd>`);
+    if (outer.length) facts.push('<dt>Står i</dt>', `<dd>Typisk i ${codes(outer)}.</dd>`);
+  }
   facts.push('</dl>');
   out.push(...facts);
 
@@ -274,6 +286,7 @@ function elementBody(m, el) {
     );
   }
   out.push(...example(t));
+  if (compat) out.push(compatTable(compat));
   // A code that shares its name with an attribute points to it, since a look-up by name finds
   // the code first.
   if (m.attrElements.has(el) || m.facts.globalAttributes.includes(el)) {
@@ -286,7 +299,10 @@ function attributeBody(m, attr) {
   const t = m.attributeText(attr);
   const global = m.facts.globalAttributes.includes(attr);
   const els = m.attrElements.get(attr) ?? [];
-  const out = [`<h1>${esc(attr)}</h1>`, ...paragraphs(t)];
+  // Browser support is kept per code; an attribute of several codes shows the first one's.
+  const compatOf = global ? [[null, compatAt(`html.global_attributes.${attr}`)]] : els.map((e) => [e, compatAt(`html.elements.${e}.${attr}`)]);
+  const [compatEl, compat] = compatOf.find(([, c]) => c) ?? [null, null];
+  const out = [`<h1>${esc(attr)}</h1>`, compatNotice(compat, `Attributten ${attr}`), ...paragraphs(t)].filter(Boolean);
   const notes = notesFor(t, els);
   if (notes.length && !global) out.push(...linkList(notes.map((n) => inline(n.text)), 'noter'));
   out.push('<dl class="fakta">');
@@ -302,6 +318,10 @@ function attributeBody(m, attr) {
   }
   out.push('</dl>');
   out.push(...example(t));
+  if (compat) {
+    out.push(compatTable(compat));
+    if (compatEl && els.length > 1) out.push(`<p class="note">Tabellen gælder attributten i ${link(elementPage(compatEl), tagText(compatEl), true)}.</p>`);
+  }
   if (m.elements.includes(attr)) out.push(`<p class="note">Se også koden ${link(elementPage(attr), tagText(attr), true)}.</p>`);
   return out;
 }
@@ -319,12 +339,61 @@ function eventBody(m, ev) {
   );
   out.push(`<dt>${groups.length > 1 ? 'Grupper' : 'Gruppe'}</dt>`, `<dd>${groups.map((g) => link(topicPage(g), g)).join(', ')}</dd>`);
   out.push('</dl>', ...example(t));
+  // Browser support is kept with the interface that fires the event.
+  const name = ev.replace(/^on/, '');
+  const compat = ['Element', 'Window', 'Document', 'HTMLElement', 'HTMLMediaElement', 'HTMLInputElement', 'HTMLFormElement', 'HTMLDialogElement', 'HTMLDetailsElement', 'HTMLCanvasElement', 'HTMLTrackElement', 'TextTrack']
+    .map((w) => compatAt(`api.${w}.${name}_event`))
+    .find(Boolean);
+  if (compat) out.push(compatTable(compat));
   return out;
 }
 
 function topicBody(m, name, children) {
   const t = m.topicText(name);
   return [`<h1>${esc(name)}</h1>`, ...paragraphs(t), ...(children.length ? linkList(children) : []), ...example(t)];
+}
+
+// ---------------------------------------------------------------------------------------------
+// ARIA pages
+
+const require = createRequire(import.meta.url);
+const ariaQuery = require('aria-query');
+
+function ariaBody(name, t) {
+  const def = ariaQuery.aria.get(name);
+  const TYPES = { string: 'tekst', id: 'et id', idlist: 'en liste af id\'er adskilt af mellemrum', integer: 'et heltal', number: 'et tal', boolean: 'true eller false', tristate: 'true, false eller mixed', token: 'et af ordene', tokenlist: 'et eller flere af ordene' };
+  const roles = [...ariaQuery.roles.entries()].filter(([, r]) => !r.abstract && name in (r.props ?? {})).map(([k]) => k);
+  const out = [`<h1>${esc(name)}</h1>`, ...paragraphs(t), '<dl class="fakta">'];
+  out.push('<dt>Værdi</dt>', `<dd>${esc(TYPES[def.type] ?? def.type)}${def.values ? `: ${def.values.map((v) => `<code>${esc(String(v))}</code>`).join(', ')}` : ''}</dd>`);
+  if (roles.length && roles.length < 40) out.push('<dt>Roller</dt>', `<dd>${roles.map((r) => `<code>${esc(r)}</code>`).join(', ')}</dd>`);
+  else out.push('<dt>Roller</dt>', '<dd>Alle roller (global attribut)</dd>');
+  out.push('<dt>Emne</dt>', `<dd>${link('ARIA', 'ARIA')}</dd>`, '</dl>');
+  out.push(...example(t));
+  return out;
+}
+
+function rolesBody(t) {
+  const lines = new Map();
+  for (const l of readFileSync(join(textDir, 'roller.lst'), 'utf8').split(/\r?\n/)) {
+    if (!l.trim() || l.startsWith('#')) continue;
+    const m = /^([a-z-]+):\s*(.+)$/.exec(l);
+    if (!m || !ariaQuery.roles.has(m[1])) throw new Error(`roller.lst: "${l}" er ikke en rolle`);
+    lines.set(m[1], m[2]);
+  }
+  const roles = [...ariaQuery.roles.entries()].filter(([, r]) => !r.abstract).map(([k]) => k).sort();
+  const described = roles.filter((r) => lines.has(r));
+  const rest = roles.filter((r) => !lines.has(r));
+  return [
+    '<h1>ARIA-roller</h1>',
+    ...paragraphs(t),
+    '<table>',
+    '<tr><th>Rolle</th><th>Betyder</th></tr>',
+    ...described.map((r) => `<tr><td><code>${esc(r)}</code></td><td>${esc(lines.get(r))}</td></tr>`),
+    '</table>',
+    '<h2>Flere roller</h2>',
+    `<p>${rest.map((r) => `<code>${esc(r)}</code>`).join(', ')}</p>`,
+    ...example(t),
+  ];
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -366,6 +435,52 @@ function buildInfo(m) {
       node(2, a, INFO_PIC.attribute, attributePage(a));
       addPage(attributePage(a), a, attributeBody(m, a));
     }
+  }
+
+  // ARIA: the topic, the roles and every aria-* attribute of the pinned ARIA data.
+  const aria = readTexts('aria.txt');
+  const ariaText = (name) => {
+    const t = aria.get(name);
+    if (!t) throw new Error(`aria.txt: ${name} mangler`);
+    return t;
+  };
+  const ariaNames = [...ariaQuery.aria.keys()].sort();
+  node(1, 'ARIA', INFO_PIC.category, 'ARIA');
+  addPage('ARIA', 'ARIA', [
+    '<h1>ARIA</h1>',
+    ...paragraphs(ariaText('ARIA')),
+    `<p>Se også ${link(attributePage('role'), 'role', true)} og ${link('aria-roller', 'rollerne')}.</p>`,
+    ...linkList(ariaNames.map((a) => link(attributePage(a), a, true))),
+    ...example(ariaText('ARIA')),
+  ]);
+  node(2, 'Roller', INFO_PIC.attribute, 'aria-roller');
+  addPage('aria-roller', 'ARIA-roller', rolesBody(ariaText('Roller')));
+  for (const a of ariaNames) {
+    node(2, a, INFO_PIC.attribute, attributePage(a));
+    addPage(attributePage(a), a, ariaBody(a, ariaText(a)));
+  }
+  for (const k of aria.keys()) if (!['ARIA', 'Roller', 'data-*'].includes(k) && !ariaQuery.aria.has(k)) throw new Error(`aria.txt: ${k} findes ikke i aria-query`);
+  node(1, 'data-*', INFO_PIC.attribute, 'attribut_data');
+  addPage('attribut_data', 'data-*', [`<h1>data-*</h1>`, ...paragraphs(ariaText('data-*')), ...example(ariaText('data-*'))]);
+
+  // Obsolete codes met in old pages, each saying what to use instead.
+  const old = readTexts('foraeldede.txt');
+  const oldNames = [...old.keys()].filter((k) => k !== 'Forældede koder');
+  node(1, 'Forældede koder', INFO_PIC.category, 'foraeldede-koder');
+  addPage('foraeldede-koder', 'Forældede koder', topicBody({ topicText: () => old.get('Forældede koder') }, 'Forældede koder', oldNames.map((e) => link(`foraeldet_${e}`, tagText(e), true))));
+  for (const e of oldNames) {
+    if (m.facts.elements.includes(e)) throw new Error(`foraeldede.txt: ${e} er en gældende kode`);
+    const compat = compatAt(`html.elements.${e}`);
+    if (!compat?.status?.deprecated) throw new Error(`foraeldede.txt: ${e} er ikke markeret forældet i browserdata`);
+    const t = old.get(e);
+    node(2, e, INFO_PIC.element, `foraeldet_${e}`);
+    addPage(`foraeldet_${e}`, tagText(e), [
+      `<h1>${esc(tagText(e))}</h1>`,
+      '<p class="note"><strong>Forældet:</strong> koden er taget ud af HTML og må ikke bruges i nye sider.</p>',
+      ...paragraphs(t),
+      ...example(t, 'I stedet'),
+      compatTable(compat),
+    ]);
   }
 
   for (const [g, kind] of EVENT_GROUPS) {

@@ -7,6 +7,7 @@ import { createRequire } from 'node:module';
 import { existsSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { compatAt, compatNotice, compatTable, compatTree, engineCount } from '../lib/compat.mjs';
 import { esc, page, writeDesign } from '../lib/page.mjs';
 
 const require = createRequire(import.meta.url);
@@ -54,6 +55,7 @@ const groupTitle = new Map(GROUPS);
 // mdn's module names onto the box's groups.
 const MODULE_GROUP = {
   'CSS Animations': 'Animation',
+  'Scroll-driven Animations': 'Animation',
   'CSS Will Change': 'Animation',
   'CSS Backgrounds and Borders': 'Background and Border',
   'CSS Box Model': 'Basic Box',
@@ -197,16 +199,29 @@ const L10N_INITIAL = {
 // mdn-data gives "black" as the initial value of two opacity properties, which cannot be an
 // opacity; for these the standards extract of @webref/css decides, and without it the value is left out.
 const WRONG_MDN_INITIAL = new Set(['flood-opacity', 'stop-opacity']);
+// Initial values that the standards extract gives in words, not as a value.
+export const INITIAL_IN_WORDS = /^see individual properties$|depends on user agent/i;
 
 const webrefProps = new Map(webref.properties.map((p) => [p.name, p]));
 
+// A property mdn-data does not yet call standard is still included when at least two browser
+// engines ship it (anchor positioning, scroll-driven animations, field-sizing ...).
+export function shippedProperty(name, v) {
+  if (v.status === 'standard') return true;
+  return v.status === 'experimental' && !name.startsWith('-') && engineCount(compatAt(`css.properties.${name}`)) >= 2;
+}
+
 export function standardProperties() {
   return Object.entries(mdnProps)
-    .filter(([, v]) => v.status === 'standard')
+    .filter(([name, v]) => shippedProperty(name, v))
     .map(([name, v]) => {
       const w = webrefProps.get(name);
       let initial = v.initial;
+      // The standards extract of @webref/css is read from the specifications themselves and wins
+      // over mdn-data, which lags behind (overflow-inline, min-block-size, quotes ...); where it
+      // only says so in words, mdn's value or our Danish phrase stands.
       if (WRONG_MDN_INITIAL.has(name)) initial = w?.initial ?? null;
+      else if (!Array.isArray(initial) && w?.initial !== undefined && !INITIAL_IN_WORDS.test(w.initial)) initial = w.initial;
       else if (!Array.isArray(initial) && L10N_INITIAL[initial]) initial = L10N_INITIAL[initial];
       // The standards extract wins where it says plainly yes or no and mdn says otherwise.
       let inherited = v.inherited;
@@ -343,7 +358,9 @@ const paras = (entry, known) => entry.paras.map((p) => `<p>${inline(p, known)}</
 // topic pages.
 const TYPE_TOPIC = { length: 'css-units', percentage: 'css-units', 'length-percentage': 'css-units', angle: 'css-units', time: 'css-units', resolution: 'css-units', frequency: 'css-units', flex: 'css-units', color: 'css-colors' };
 function syntaxHtml(syntax, known) {
-  return esc(syntax).replace(/&lt;(&#39;|')?([a-zA-Z0-9-]+)(')?((?:\s*\[[^\]]*\])?)&gt;/g, (all, q1, name, q2, range) => {
+  return esc(syntax)
+    .replace(/(^|[^\w&;-])([a-z][a-z-]*)\(/g, (all, pre, name) => (known.has(`${name}()`) ? `${pre}<a href="${known.get(`${name}()`)}.html">${name}</a>(` : all))
+    .replace(/&lt;(&#39;|')?([a-zA-Z0-9-]+)(')?((?:\s*\[[^\]]*\])?)&gt;/g, (all, q1, name, q2, range) => {
     if (q1 && known.has(name)) return `<a href="${known.get(name)}.html">${all}</a>`;
     if (!q1 && TYPE_TOPIC[name]) return `<a href="${TYPE_TOPIC[name]}.html">${all}</a>`;
     return all;
@@ -388,6 +405,56 @@ function linkList(names, known) {
   return `<ul class="liste">\n${names.map((n) => `<li><a href="${known.get(n)}.html"><code>${esc(n)}</code></a></li>`).join('\n')}\n</ul>`;
 }
 
+// Our one-line explanations of the keywords: "== *" for all properties, "== name" for one.
+export function keywordTexts() {
+  const blocks = new Map();
+  let cur = null;
+  for (const raw of readText('vaerdier.txt').split(/\r?\n/)) {
+    const line = raw.trim();
+    if (!line || line.startsWith('#')) continue;
+    if (line.startsWith('== ')) {
+      const name = line.slice(3).trim();
+      if (blocks.has(name)) throw new Error(`vaerdier.txt: ${name} står to gange`);
+      blocks.set(name, (cur = new Map()));
+      continue;
+    }
+    const m = /^([A-Za-z-]+):\s*(.+)$/.exec(line);
+    if (!m || !cur) throw new Error(`vaerdier.txt: linjen "${line}" kan ikke læses`);
+    if (cur.has(m[1])) throw new Error(`vaerdier.txt: ${m[1]} står to gange i samme blok`);
+    cur.set(m[1], m[2]);
+  }
+  return blocks;
+}
+
+// The keywords of a property's syntax with the line that explains each, where there is one.
+function keywordRows(p, kw) {
+  const wide = cssWideKeywords();
+  const own = kw.get(p.name) ?? new Map();
+  const all = kw.get('*');
+  return syntaxValues(p.syntax)
+    .words.filter((w) => !wide.includes(w))
+    .map((w) => [w, own.get(w) ?? all.get(w) ?? null]);
+}
+
+function keywordHtml(p, kw) {
+  const rows = keywordRows(p, kw).filter(([, t]) => t);
+  if (!rows.length) return '';
+  return `<h2>Værdier</h2>\n<dl class="fakta">\n${rows.map(([w, t]) => `<dt><code>${esc(w)}</code></dt><dd>${esc(t)}</dd>`).join('\n')}\n</dl>`;
+}
+
+// Which functions can stand in a property's value, by the value types of its syntax.
+function functionHint(syntax, known) {
+  const { kinds, types } = syntaxValues(syntax);
+  const lk = (n) => `<a href="${known.get(n)}.html"><code>${esc(n)}</code></a>`;
+  const hints = [];
+  if (kinds.has('LENGTH') || kinds.has('PROCENT') || /<(number|integer|angle|time)>/.test(syntax))
+    hints.push(`Tal, længder og procenter kan også regnes ud med ${['calc()', 'min()', 'max()'].map(lk).join(', ')} og ${lk('clamp()')} eller hentes fra en variabel med ${lk('var()')}.`);
+  if (/<transform-list>|<transform-function>/.test(syntax)) hints.push(`Værdien er en eller flere transformationsfunktioner, fx ${['translate()', 'rotate()', 'scale()'].map(lk).join(', ')}; se <a href="css-funktioner.html">CSS-funktioner</a>.`);
+  if (types.includes('image') || /<gradient>|<bg-image>/.test(syntax)) hints.push(`Et billede kan også være en gradient: ${['linear-gradient()', 'radial-gradient()', 'conic-gradient()'].map(lk).join(', ')}.`);
+  if (kinds.has('COLOR')) hints.push(`Farver kan skrives med navn, som <code>#rrggbb</code> eller med ${['rgb()', 'hsl()', 'oklch()', 'color-mix()'].map(lk).join(', ')}; se <a href="css-colors.html">CSS Colors</a>.`);
+  return hints.map((h) => `<p class="note">${h}</p>`).join('\n');
+}
+
 function propertyPage(p, entry, group, known, partOf) {
   const facts = [];
   facts.push(`<dt>Syntaks</dt><dd><code>${syntaxHtml(p.syntax, known)}</code></dd>`);
@@ -407,15 +474,107 @@ function propertyPage(p, entry, group, known, partOf) {
   );
   if (longs.length) facts.push(`<dt>Delegenskaber</dt><dd>${longs.map((l) => `<a href="${known.get(l)}.html"><code>${esc(l)}</code></a>`).join(', ')}</dd>`);
   if (partOf.length) facts.push(`<dt>Indgår i</dt><dd>${partOf.map((l) => `<a href="${known.get(l)}.html"><code>${esc(l)}</code></a>`).join(', ')}</dd>`);
+  const compat = compatAt(`css.properties.${p.name}`);
   const body = [
     `<h1>${esc(p.name)}</h1>`,
+    compatNotice(compat, `Egenskaben ${p.name}`),
     paras(entry, known),
     `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    keywordHtml(p, KEYWORDS),
+    functionHint(p.syntax, known),
     exampleHtml(entry.example),
+    compatTable(compat),
   ]
     .filter(Boolean)
     .join('\n');
   return page({ title: `CSS: ${p.name}`, body });
+}
+
+// ---------------------------------------------------------------- functions
+
+// The functions that get a page of their own: ours from funktioner.txt, and the colour functions
+// with their texts from farver.txt. The first paragraph of ours names the group.
+export function cssFunctions() {
+  const own = parseEntries(readText('funktioner.txt'), 'funktioner.txt');
+  const colours = parseEntries(readText('farver.txt'), 'farver.txt');
+  const out = [];
+  for (const [name, t] of own) {
+    const f = mdnFunctions[name];
+    if (!f || f.status !== 'standard') throw new Error(`css: funktionen ${name} findes ikke i mdn-data`);
+    const [group, ...paras] = t.paras;
+    if (!paras.length) throw new Error(`css: ${name} har ingen tekst`);
+    out.push({ name, group, paras, example: t.example, syntax: f.syntax });
+  }
+  for (const [name, f] of Object.entries(mdnFunctions)) {
+    if (f.status !== 'standard' || !f.groups.includes('CSS Color')) continue;
+    const t = colours.get(name);
+    if (!t) throw new Error(`css: tekst mangler til farvefunktionen ${name}`);
+    out.push({ name, group: 'Farver', paras: t.paras, example: t.example, syntax: f.syntax });
+  }
+  return out;
+}
+
+export const functionPage = (name) => 'fn-' + name.replace(/\(\)$/, '');
+
+// Browser support of a function: the data keeps most under the value type they belong to.
+function functionCompat(name) {
+  const bare = name.replace(/\(\)$/, '');
+  for (const k of [bare, `gradient.${bare}`, `transform-function.${bare}`, `color.${bare}`, `filter-function.${bare}`, `easing-function.${bare}`, `image.${bare}`]) {
+    const c = compatAt(`css.types.${k}`);
+    if (c) return c;
+  }
+  return compatAt(`css.properties.grid-template-columns.${bare}`);
+}
+
+function functionPageHtml(f, known) {
+  const facts = [
+    `<dt>Syntaks</dt><dd><code>${syntaxHtml(f.syntax, known)}</code></dd>`,
+    `<dt>Gruppe</dt><dd><a href="css-funktioner.html">CSS-funktioner</a>: ${esc(f.group)}</dd>`,
+  ];
+  const compat = functionCompat(f.name);
+  const body = [
+    `<h1>${esc(f.name)}</h1>`,
+    compatNotice(compat, `Funktionen ${f.name}`),
+    f.paras.map((p) => `<p>${inline(p, known)}</p>`).join('\n'),
+    `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    exampleHtml(f.example),
+    compatTable(compat),
+  ];
+  return page({ title: `CSS: ${f.name}`, body: body.filter(Boolean).join('\n') });
+}
+
+function functionListPage(entry, fns, known) {
+  const groups = [...new Set(fns.map((f) => f.group))];
+  const first = (text) => /^(.+?[.!?])(?=\s+[A-ZÆØÅ`]|$)/.exec(text)?.[1] ?? text;
+  const body = [
+    '<h1>CSS-funktioner</h1>',
+    paras(entry, known),
+    ...groups.map((g) => {
+      const rows = fns.filter((f) => f.group === g).map((f) => `<tr><td><a href="${functionPage(f.name)}.html"><code>${esc(f.name)}</code></a></td><td>${inline(first(f.paras[0]), known)}</td></tr>`);
+      return `<h2>${esc(g)}</h2>\n<table>\n${rows.join('\n')}\n</table>`;
+    }),
+    exampleHtml(entry.example),
+  ];
+  return page({ title: 'CSS: funktioner', body: body.filter(Boolean).join('\n') });
+}
+
+function legacyPage(e, known) {
+  const compat = compatAt(`css.properties.${e.name}`);
+  const body = [
+    `<h1>${esc(e.name)}</h1>`,
+    `<p class="note"><strong>Gammelt navn:</strong> brug <a href="${known.get(e.today)}.html"><code>${esc(e.today)}</code></a> i stedet.</p>`,
+    paras(e, known),
+    `<dl class="fakta">\n<dt>Navnet i dag</dt><dd><a href="${known.get(e.today)}.html"><code>${esc(e.today)}</code></a></dd>\n<dt>Liste</dt><dd><a href="gamle-navne.html">Gamle navne</a></dd>\n</dl>`,
+    exampleHtml(e.example),
+    compatTable(compat),
+  ];
+  return page({ title: `CSS: ${e.name}`, body: body.filter(Boolean).join('\n') });
+}
+
+function legacyListPage(entry, legacy, known) {
+  const rows = legacy.map((e) => `<tr><td><a href="gammel-${e.name}.html"><code>${esc(e.name)}</code></a></td><td><a href="${known.get(e.today)}.html"><code>${esc(e.today)}</code></a></td></tr>`);
+  const body = ['<h1>Gamle navne</h1>', paras(entry, known), `<table>\n<tr><th>Gammelt navn</th><th>Brug i dag</th></tr>\n${rows.join('\n')}\n</table>`];
+  return page({ title: 'CSS: gamle navne', body: body.join('\n') });
 }
 
 // ---------------------------------------------------------------- object structure data
@@ -446,8 +605,18 @@ const TOPICS = [
   ['Boksmodellen', 'boksmodellen'],
 ];
 
+let KEYWORDS = null;
+
 export async function generate(out) {
   const props = standardProperties();
+  KEYWORDS = keywordTexts();
+  // A keyword text for a word no syntax has is a typing error.
+  const allWords = new Set(props.flatMap((p) => syntaxValues(p.syntax).words));
+  for (const [name, block] of KEYWORDS) {
+    const words = name === '*' ? allWords : new Set(props.find((p) => p.name === name) ? syntaxValues(props.find((p) => p.name === name).syntax).words : []);
+    const stray = [...block.keys()].filter((w) => !words.has(w));
+    if (stray.length) throw new Error(`vaerdier.txt: ${stray.join(' ')} findes ikke i syntaksen for ${name}`);
+  }
   const atRules = standardAtRules();
   const propTexts = readEntries('egenskaber');
   const atTexts = parseEntries(readText('at-regler.txt'), 'at-regler.txt');
@@ -480,6 +649,9 @@ export async function generate(out) {
   for (const p of props) known.set(p.name, pageOf(p.name));
   for (const a of atRules) known.set(a.name, pageOf(a.name));
   for (const [t, pg] of TOPICS) known.set(t, pg);
+  const fns = cssFunctions();
+  for (const f of fns) known.set(f.name, functionPage(f.name));
+  known.set('CSS-funktioner', 'css-funktioner');
   const partOf = new Map();
   for (const p of props) for (const l of p.longhands) (partOf.get(l) ?? partOf.set(l, []).get(l)).push(p.name);
 
@@ -504,6 +676,28 @@ export async function generate(out) {
   node(1, '--*', 8, pageOf('--*'));
   const custom = props.find((p) => p.name === '--*');
   pages.set(pageOf('--*'), customPage(custom, propTexts.get('--*'), known));
+
+  node(1, 'CSS-funktioner', 6, 'css-funktioner');
+  pages.set('css-funktioner', functionListPage(topicTexts.get('CSS-funktioner'), fns, known));
+  for (const f of fns) {
+    node(2, f.name, 5, functionPage(f.name));
+    pages.set(functionPage(f.name), functionPageHtml(f, known));
+  }
+
+  // Old names met in older stylesheets, each pointing to today's property.
+  const legacy = [...parseEntries(readText('gamle-navne.txt'), 'gamle-navne.txt').values()];
+  node(1, 'Gamle navne', 6, 'gamle-navne');
+  for (const e of legacy) {
+    if (known.has(e.name)) throw new Error(`css: ${e.name} er både egenskab og gammelt navn`);
+    e.today = /`([a-z-]+)/.exec(e.paras[0])?.[1];
+    if (!known.has(e.today)) throw new Error(`css: ${e.name} peger ikke på en kendt egenskab (${e.today})`);
+  }
+  for (const e of legacy) known.set(e.name, `gammel-${e.name}`);
+  pages.set('gamle-navne', legacyListPage(topicTexts.get('Gamle navne'), legacy, known));
+  for (const e of legacy) {
+    node(2, e.name, 8, `gammel-${e.name}`);
+    pages.set(`gammel-${e.name}`, legacyPage(e, known));
+  }
 
   node(1, '@-regler', 6, 'at-regler');
   pages.set('at-regler', listPage('@-regler', topicTexts.get('@-regler'), atRules.map((a) => a.name), known));
@@ -594,7 +788,7 @@ function topPage(entry, topics, groups, known) {
     '<h1>CSS</h1>',
     paras(entry, known),
     '<h2>Emner</h2>',
-    `<ul>\n${topics.map(([t, pg]) => `<li><a href="${pg}.html">${esc(t)}</a></li>`).join('\n')}\n<li><a href="at-regler.html">@-regler</a></li>\n<li><a href="egne-egenskaber.html">Egne egenskaber (--*)</a></li>\n</ul>`,
+    `<ul>\n${topics.map(([t, pg]) => `<li><a href="${pg}.html">${esc(t)}</a></li>`).join('\n')}\n<li><a href="css-funktioner.html">CSS-funktioner</a></li>\n<li><a href="at-regler.html">@-regler</a></li>\n<li><a href="egne-egenskaber.html">Egne egenskaber (--*)</a></li>\n</ul>`,
     '<h2>Egenskaberne i grupper</h2>',
     `<ul>\n${groups.map(([g, t]) => `<li><a href="${groupPage(g)}.html">${esc(t)}</a> <span class="note">(${esc(g)})</span></li>`).join('\n')}\n</ul>`,
     exampleHtml(entry.example),
@@ -634,7 +828,15 @@ function atRulePage(a, entry, known) {
   if (a.descriptors.length) facts.push(`<dt>Deskriptorer</dt><dd>${a.descriptors.map((d) => `<code>${esc(d)}</code>`).join(', ')}</dd>`);
   const g = AT_RULE_GROUP[a.name];
   if (g) facts.push(`<dt>Gruppe</dt><dd><a href="${groupPage(g)}.html">${esc(groupTitle.get(g))}</a> (i CSS-gruppeboksen: ${esc(g)})</dd>`);
-  const body = [`<h1>${esc(a.name)}</h1>`, paras(entry, known), `<dl class="fakta">\n${facts.join('\n')}\n</dl>`, exampleHtml(entry.example)];
+  const compat = compatAt(`css.at-rules.${a.name.replace(/^@/, '')}`);
+  const body = [
+    `<h1>${esc(a.name)}</h1>`,
+    compatNotice(compat, `Reglen ${a.name}`),
+    paras(entry, known),
+    `<dl class="fakta">\n${facts.join('\n')}\n</dl>`,
+    exampleHtml(entry.example),
+    compatTable(compat),
+  ];
   return page({ title: `CSS: ${a.name}`, body: body.filter(Boolean).join('\n') });
 }
 
@@ -675,9 +877,29 @@ function colorLists(known) {
   ].join('\n');
 }
 
+// Length units that mdn-data's unit list lacks but the compatibility data keeps under the
+// length type (the viewport sizes of mobile browsers, container units, line-height units).
+const UNIT_GROUPS = {
+  viewport_percentage_units_dynamic: ['dvh', 'dvw', 'dvi', 'dvb', 'dvmin', 'dvmax'],
+  viewport_percentage_units_small: ['svh', 'svw', 'svi', 'svb', 'svmin', 'svmax'],
+  viewport_percentage_units_large: ['lvh', 'lvw', 'lvi', 'lvb', 'lvmin', 'lvmax'],
+  container_query_length_units: ['cqw', 'cqh', 'cqi', 'cqb', 'cqmin', 'cqmax'],
+};
+function compatLengthUnits() {
+  const out = [];
+  const length = compatTree('css.types.length');
+  for (const key of Object.keys(length ?? {})) {
+    if (key === '__compat') continue;
+    const units = UNIT_GROUPS[key] ?? (/^[a-zA-Z]+$/.test(key) ? [key] : []);
+    if (!units.length) throw new Error(`css: ukendt gruppe af enheder ${key}`);
+    for (const u of units) if (!out.includes(u) && !(mdnUnits[u]?.status === 'standard')) out.push(u);
+  }
+  return out;
+}
+
 function unitList(known) {
   const texts = parseEntries(readText('enheder.txt'), 'enheder.txt');
-  const std = Object.entries(mdnUnits).filter(([, v]) => v.status === 'standard').map(([n]) => n);
+  const std = [...Object.entries(mdnUnits).filter(([, v]) => v.status === 'standard').map(([n]) => n), ...compatLengthUnits()];
   const lacking = std.filter((u) => !texts.has(u));
   const stray = [...texts.keys()].filter((u) => !std.includes(u));
   if (lacking.length || stray.length) throw new Error(`css: enheder uden tekst ${lacking} / tekst uden enhed ${stray}`);

@@ -12,6 +12,11 @@ import { fileURLToPath } from 'node:url';
 import ts from 'typescript';
 import idl from '@webref/idl';
 import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
+import { readableType } from '../lib/readable-types.mjs';
+import { compatAt, compatTable } from '../lib/compat.mjs';
+
+// Resolves IDL names (enums, dictionaries, callbacks) for the readable types.
+let typeLookup = null;
 
 const here = dirname(fileURLToPath(import.meta.url));
 const textDir = join(here, '..', 'texts', 'javascript');
@@ -21,8 +26,8 @@ const STRUCTURE = 'JavaScript';
 
 // Pictures of the object structures (the panel's image list) and of the information structure
 // (the general pictures of the information box).
-export const OBJ_PIC = { object: 0, property: 1, method: 2, event: 3, constant: 5 };
-export const INFO_PIC = { top: 3, category: 6, object: 4, property: 8, method: 5, event: 9, constant: 8 };
+export const OBJ_PIC = { object: 0, property: 1, method: 2, event: 3, constant: 5, statement: 8, operator: 8 };
+export const INFO_PIC = { top: 3, category: 6, object: 4, property: 8, method: 5, event: 9, constant: 8, statement: 9, operator: 9 };
 
 // The editor panel's buttons by category. `file` is the object structure's name, `node` the
 // top node text, `recv` the variable name used in syntax lines.
@@ -37,13 +42,46 @@ const CATEGORIES = [
       { file: 'Array', es: ['Array', 'ArrayConstructor'], recv: 'liste' },
       { file: 'Boolean', es: ['Boolean', 'BooleanConstructor'], recv: 'svar', inherit: ['Object'] },
       { file: 'RegExp', es: ['RegExp', 'RegExpConstructor'], recv: 'regex' },
-      { file: 'Global', global: true, recv: '' },
+      {
+        file: 'Global',
+        global: true,
+        recv: '',
+        subsTitle: 'Sproget og de globale objekter',
+        subs: [
+          { node: 'Sætninger', page: 'Saetninger', lang: 'statement' },
+          { node: 'Operatorer', page: 'Operatorer', lang: 'operator' },
+          { node: 'Object', es: ['Object', 'ObjectConstructor'], recv: 'objekt' },
+          { node: 'JSON', es: ['JSON'], staticAll: true, recv: 'JSON' },
+          { node: 'Promise', es: ['Promise', 'PromiseConstructor'], recv: 'promise' },
+          { node: 'Map', es: ['Map', 'MapConstructor'], recv: 'map' },
+          { node: 'Set', es: ['Set', 'SetConstructor'], recv: 'mængde' },
+          { node: 'WeakMap', es: ['WeakMap', 'WeakMapConstructor'], recv: 'weakMap' },
+          { node: 'Symbol', es: ['Symbol', 'SymbolConstructor'], recv: 'symbol' },
+          { node: 'Error', es: ['Error', 'ErrorConstructor'], recv: 'fejl' },
+          { node: 'Intl' },
+          { node: 'DateTimeFormat', title: 'Intl.DateTimeFormat', page: 'Intl_DateTimeFormat', base: 'Intl.DateTimeFormat', es: ['Intl.DateTimeFormat', 'Intl.DateTimeFormatConstructor'], recv: 'datoformat' },
+          { node: 'NumberFormat', title: 'Intl.NumberFormat', page: 'Intl_NumberFormat', base: 'Intl.NumberFormat', es: ['Intl.NumberFormat', 'Intl.NumberFormatConstructor'], recv: 'talformat' },
+        ],
+      },
     ],
   },
   {
     name: 'Browser BOM',
     objects: [
-      { file: 'Window', idl: 'Window', recv: 'window' },
+      {
+        file: 'Window',
+        idl: 'Window',
+        recv: 'window',
+        subsTitle: 'Browserens hjælpeobjekter',
+        subs: [
+          { node: 'console', idl: 'console', recv: 'console' },
+          { node: 'Storage', idl: 'Storage', recv: 'localStorage', base: 'Storage' },
+          { node: 'Response', idl: 'Response', recv: 'svar' },
+          { node: 'FormData', idl: 'FormData', recv: 'data' },
+          { node: 'URL', idl: 'URL', recv: 'adresse' },
+          { node: 'URLSearchParams', idl: 'URLSearchParams', recv: 'parametre' },
+        ],
+      },
       { file: 'Navigator', idl: 'Navigator', recv: 'navigator' },
       { file: 'Screen', idl: 'Screen', recv: 'screen' },
       { file: 'History', idl: 'History', recv: 'history' },
@@ -54,7 +92,20 @@ const CATEGORIES = [
     name: 'HTML DOM',
     objects: [
       { file: 'Document', idl: 'Document', recv: 'document' },
-      { file: 'Element', idl: 'HTMLElement', recv: 'element' },
+      {
+        file: 'Element',
+        idl: 'HTMLElement',
+        recv: 'element',
+        subsTitle: 'Særlige slags elementer',
+        subs: [
+          { node: 'HTMLInputElement', idl: 'HTMLInputElement', recv: 'felt', ownOf: 'HTMLElement' },
+          { node: 'HTMLFormElement', idl: 'HTMLFormElement', recv: 'formular', ownOf: 'HTMLElement' },
+          { node: 'HTMLSelectElement', idl: 'HTMLSelectElement', recv: 'liste', ownOf: 'HTMLElement' },
+          { node: 'HTMLMediaElement', idl: 'HTMLMediaElement', recv: 'video', ownOf: 'HTMLElement' },
+          { node: 'HTMLCanvasElement', idl: 'HTMLCanvasElement', recv: 'lærred', ownOf: 'HTMLElement' },
+          { node: 'CanvasRenderingContext2D', idl: 'CanvasRenderingContext2D', recv: 'ctx' },
+        ],
+      },
       { file: 'Attr', idl: 'Attr', recv: 'attribut' },
       {
         file: 'Events objekter',
@@ -138,18 +189,37 @@ export function parseTexts(src, where) {
   return sections;
 }
 
+// Besides description and examples a block may hold: "> " a further paragraph, "- " a list item
+// (both on the page only; the panel shows the first paragraph), "titel:" the page heading,
+// "udgave:" the first edition, "syntaks:" a syntax line, "bcd:" the key of the feature in the
+// browser-support data, "kode:" a line of a longer example shown on the page only.
 function parseEntry(lines, where) {
   const desc = [];
   const examples = [];
+  const longer = [];
+  const more = [];
+  const syntax = [];
+  let title = '';
+  let edition = '';
+  let bcd = '';
   for (const l of lines) {
+    const t = l.trim();
     if (l.startsWith('eks:')) examples.push(l.slice(4).replace(/^ /, '').trimEnd());
-    else if (examples.length) throw new Error(`${where}: tekst efter eksemplet`);
-    else desc.push(l.trim());
+    else if (l.startsWith('kode:')) longer.push(l.slice(5).replace(/^ /, '').trimEnd());
+    else if (examples.length || longer.length) throw new Error(`${where}: tekst efter eksemplet`);
+    else if (t.startsWith('titel:')) title = t.slice(6).trim();
+    else if (t.startsWith('udgave:')) edition = t.slice(7).trim();
+    else if (t.startsWith('bcd:')) bcd = t.slice(4).trim();
+    else if (l.startsWith('syntaks:')) syntax.push(l.slice(8).replace(/^ /, '').trimEnd());
+    else if (t.startsWith('> ')) more.push({ kind: 'p', text: t.slice(2) });
+    else if (t.startsWith('- ')) more.push({ kind: 'li', text: t.slice(2) });
+    else if (more.length) more[more.length - 1].text += ` ${t}`;
+    else desc.push(t);
   }
   const text = desc.join(' ');
-  if (text.includes('|') || examples.some((e) => e.includes('|')))
-    throw new Error(`${where}: tegnet | kan ikke stå i en objektstruktur`);
-  return { text, examples };
+  // Code lines with | (the field separator of object structures) stay on the page only; in the
+  // panel's description a | is shown as the broken bar.
+  return { text, examples, longer, more, syntax, title, edition, bcd };
 }
 
 function loadTexts() {
@@ -173,8 +243,57 @@ function esLibFiles() {
   return files.sort((a, b) => year(a) - year(b) || (a < b ? -1 : a > b ? 1 : 0));
 }
 
+// Editions are tokens: ES1, ES3, ES5, ES2015 ... for the language, I2012, I2017 ... for the
+// internationalisation API (ECMA-402). typescript's lib files give the year of everything after
+// ES5; what lib.es5 declares came in ES1, ES3 or ES5, and texts/javascript/udgaver.lst says which.
 function esEdition(file) {
-  return file === 'lib.es5.d.ts' ? 'ECMAScript 5' : `ECMAScript ${file.slice(6, 10)}`;
+  const year = file === 'lib.es5.d.ts' ? '' : file.slice(6, 10);
+  if (file.includes('.intl.')) return `I${year || 2012}`;
+  return year ? `ES${year}` : 'ES5?';
+}
+
+const EDITION_YEAR = (tok) => {
+  const m = /^(ES|I)(\d+)$/.exec(tok ?? '');
+  if (!m) return 0;
+  const n = Number(m[2]);
+  return m[1] === 'I' ? n : { 1: 1997, 2: 1998, 3: 1999, 5: 2009 }[n] ?? (n >= 2015 ? n : 0);
+};
+
+function editionText(tok) {
+  if (tok.startsWith('I')) return `ECMA-402 (${tok.slice(1)})`;
+  const year = EDITION_YEAR(tok);
+  return year === Number(tok.slice(2)) ? tok : `${tok} (${year})`;
+}
+
+// udgaver.lst: "ES3: Array.push Array.pop ..." names the members of lib.es5 that came after
+// ES1; "objekt ES2015: Promise Symbol" gives objects whose members are no older than the object.
+function loadEditions() {
+  const members = new Map();
+  const objects = new Map();
+  const src = readFileSync(join(textDir, 'udgaver.lst'), 'utf8').replace(/\r/g, '');
+  for (const line of src.split('\n')) {
+    if (!line.trim() || line.startsWith('#')) continue;
+    const m = /^(objekt )?(\w+):\s*(.*)$/.exec(line);
+    if (!m || !EDITION_YEAR(m[2])) throw new Error(`udgaver.lst: linjen "${line}" kan ikke læses`);
+    for (const name of m[3].split(/\s+/).filter(Boolean)) {
+      const map = m[1] ? objects : members;
+      if (map.has(name)) throw new Error(`udgaver.lst: ${name} står to gange`);
+      map.set(name, m[2]);
+    }
+  }
+  return { members, objects, used: new Set() };
+}
+
+function memberEdition(editions, owner, rec, since) {
+  const key = `${owner}.${rec.name}`;
+  let tok = rec.edition;
+  if (editions.members.has(key)) {
+    editions.used.add(key);
+    tok = editions.members.get(key);
+  } else if (tok === 'ES5?') tok = editions.objects.get(owner) ?? 'ES1';
+  if (tok === 'ES5?') tok = 'ES1';
+  if (since && EDITION_YEAR(since) > EDITION_YEAR(tok) && !tok.startsWith('I')) tok = since;
+  return tok;
 }
 
 function isDeprecated(node) {
@@ -196,17 +315,24 @@ function addOverload(rec, m) {
   if (!m.deprecated) rec.deprecatedAll = false;
 }
 
-// interface name -> Map(member -> record); globals -> Map(name -> record)
+// interface name -> Map(member -> record); globals -> Map(name -> record). Interfaces of the
+// Intl namespace are named "Intl.X".
 function loadEsFacts() {
   const ifaces = new Map();
   const globals = new Map();
   const get = (map, k, init) => map.get(k) ?? map.set(k, init()).get(k);
   for (const f of esLibFiles()) {
     const sf = ts.createSourceFile(f, readFileSync(join(tsLibDir, f), 'utf8'), ts.ScriptTarget.Latest, true);
-    const edition = esEdition(f);
+    const statements = [];
     for (const st of sf.statements) {
+      if (ts.isModuleDeclaration(st) && st.name.text === 'Intl' && st.body && ts.isModuleBlock(st.body))
+        for (const inner of st.body.statements) statements.push({ st: inner, prefix: 'Intl.' });
+      else statements.push({ st, prefix: '' });
+    }
+    for (const { st, prefix } of statements) {
+      const edition = prefix ? `I${f === 'lib.es5.d.ts' ? 2012 : f.slice(6, 10)}` : esEdition(f);
       if (ts.isInterfaceDeclaration(st)) {
-        const members = get(ifaces, st.name.text, () => new Map());
+        const members = get(ifaces, prefix + st.name.text, () => new Map());
         for (const m of st.members) {
           if (!m.name || !ts.isIdentifier(m.name)) continue;
           const name = m.name.text;
@@ -227,10 +353,10 @@ function loadEsFacts() {
             readonly: !!m.modifiers?.some((x) => x.kind === ts.SyntaxKind.ReadonlyKeyword),
           });
         }
-      } else if (f === 'lib.es5.d.ts' && ts.isFunctionDeclaration(st) && st.name) {
+      } else if (!prefix && f === 'lib.es5.d.ts' && ts.isFunctionDeclaration(st) && st.name) {
         const rec = get(globals, st.name.text, () => ({ name: st.name.text, kind: 'method', edition, lib: f, decls: [], deprecatedAll: true }));
         addOverload(rec, { deprecated: isDeprecated(st), params: tsParams(st), type: st.type?.getText() ?? 'any', readonly: false });
-      } else if (f === 'lib.es5.d.ts' && ts.isVariableStatement(st)) {
+      } else if (!prefix && f === 'lib.es5.d.ts' && ts.isVariableStatement(st)) {
         for (const d of st.declarationList.declarations) {
           const type = d.type?.getText() ?? 'any';
           if (!/^(number|string|boolean)$/.test(type)) continue; // the global values, not the constructors
@@ -244,7 +370,7 @@ function loadEsFacts() {
 }
 
 // One member of a built-in object as the pages and panel need it.
-function esMember(rec, owner, isStatic) {
+function esMember(rec, owner, isStatic, editions, since) {
   // The overload with the most parameters names them all; a parameter missing from another
   // overload is optional.
   const decls = rec.decls.filter((d) => !d.deprecated).length ? rec.decls.filter((d) => !d.deprecated) : rec.decls;
@@ -259,7 +385,7 @@ function esMember(rec, owner, isStatic) {
     params,
     type: types.join(' | '),
     readonly: decls.every((d) => d.readonly),
-    source: rec.edition,
+    source: memberEdition(editions, owner, rec, since),
     owner,
     deprecated: rec.deprecatedAll,
   };
@@ -320,7 +446,11 @@ async function loadIdlFacts() {
         if (m.type === 'operation') {
           const prev = seen.get(m.name);
           const params = m.arguments.map((a) => ({ name: a.name, optional: a.optional, rest: a.variadic, type: idlType(a.idlType) }));
-          if (prev && prev.kind === 'method') {
+          // A static operation and an instance one share a name (Response.json() and
+          // response.json()): scripts mostly call the instance one, so it is the one shown.
+          if (prev && prev.kind === 'method' && prev.isStatic && m.special !== 'static') seen.delete(m.name);
+          else if (prev && prev.kind === 'method' && !prev.isStatic && m.special === 'static') continue;
+          else if (prev && prev.kind === 'method') {
             // Overloads: keep the longest list; parameters beyond the shortest become optional.
             const minCount = Math.min(prev.minCount, params.filter((p) => !p.optional && !p.rest).length);
             const widest = params.length > prev.params.length ? params : prev.params;
@@ -330,7 +460,7 @@ async function loadIdlFacts() {
             prev.type = prev.types.join(' | ');
             continue;
           }
-          if (prev) continue;
+          if (seen.has(m.name)) continue;
           const t = idlType(m.idlType);
           seen.set(m.name, { name: m.name, kind: 'method', params, minCount: params.filter((p) => !p.optional && !p.rest).length, types: [t], type: t, readonly: false, isStatic: m.special === 'static', source: idlSource, owner: iface });
         } else if (m.type === 'attribute') {
@@ -354,7 +484,16 @@ async function loadIdlFacts() {
     }
     return null;
   }
-  return { members, parent, constructorOf, has: (n) => defs.has(n) };
+  // What a name used as a type is, for the readable types.
+  function lookup(name) {
+    for (const { d } of defs.get(name) ?? []) {
+      if (d.type === 'enum') return { kind: 'enum', values: d.values.map((v) => v.value) };
+      if (d.type === 'typedef') return { kind: 'typedef', type: idlType(d.idlType) };
+      if (['dictionary', 'callback', 'callback interface', 'interface', 'interface mixin', 'namespace'].includes(d.type)) return { kind: d.type };
+    }
+    return null;
+  }
+  return { members, parent, constructorOf, lookup, has: (n) => defs.has(n) };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,6 +552,8 @@ async function buildModel() {
   const texts = loadTexts();
   const es = loadEsFacts();
   const dom = await loadIdlFacts();
+  const editions = loadEditions();
+  typeLookup = dom.lookup;
   const handlers = texts.get('handlers') ?? { members: new Map() };
   usedHandlers = new Set();
   const usedSections = new Set(['handlers']);
@@ -425,6 +566,73 @@ async function buildModel() {
     return s;
   };
 
+  // ECMAScript members: the built-in's interfaces, then what it inherits.
+  const esObject = (o, sec, where) => {
+    const since = o.since ?? editions.objects.get(o.node) ?? '';
+    const lookup = (key) => {
+      for (const [i, name] of o.es.entries()) {
+        const rec = es.ifaces.get(name)?.get(key);
+        if (rec) return esMember(rec, o.node, o.staticAll || i > 0, editions, since);
+      }
+      for (const name of o.inherit ?? []) {
+        const rec = es.ifaces.get(name)?.get(key);
+        if (rec) return { ...esMember(rec, name, false, editions, since), inherited: name };
+      }
+      return null;
+    };
+    const members = buildMembers(sec, lookup, handlers, where);
+    // Every current member of the built-in must be explained.
+    for (const name of o.es) {
+      for (const [k, rec] of es.ifaces.get(name) ?? []) {
+        const wanted = !rec.deprecatedAll || KEEP_DEPRECATED.has(`${o.node}.${k}`);
+        if (wanted && !sec.members.has(k)) throw new Error(`${where}: ${k} mangler en tekst`);
+        if (!wanted && sec.members.has(k)) throw new Error(`${where}: ${k} er forældet og udelades`);
+      }
+    }
+    return members;
+  };
+
+  // Statements and operators: our texts are the facts; each names its edition.
+  const langMembers = (sec, kind, where) => {
+    const out = [];
+    for (const [key, text] of sec.members) {
+      if (!text.text) throw new Error(`${where}: ${key} mangler en tekst`);
+      if (!EDITION_YEAR(text.edition)) throw new Error(`${where}: ${key} mangler en gyldig udgave (${text.edition})`);
+      if (!text.syntax.length) throw new Error(`${where}: ${key} mangler syntaks`);
+      if (text.examples.length > 2) throw new Error(`${where}: ${key} har for mange eksempellinjer`);
+      out.push({ name: key, kind, params: [], type: '', readonly: false, isStatic: false, source: text.edition, owner: where, text });
+    }
+    return out;
+  };
+
+  // A sub-object stands under its object in both the panel's structure and the information
+  // structure, with its own members.
+  const subObject = (o, file) => {
+    const s = section(o.node, 3);
+    const sub = { file, node: o.node, title: o.title ?? o.node, page: o.page ?? o.node, recv: o.recv ?? '', text: s.header, members: [], kind: 'object', base: o.base ?? o.node };
+    if (o.es) {
+      sub.members = esObject(o, s, o.node);
+      sub.source = 'ECMAScript';
+      sub.since = o.since ?? editions.objects.get(o.node) ?? '';
+    } else if (o.idl) {
+      if (!dom.has(o.idl)) throw new Error(`${o.idl} findes ikke i de fastlåste pakker`);
+      const all = dom.members(o.idl);
+      // An element kind lists only what it adds to the elements' common members.
+      const common = o.ownOf ? dom.members(o.ownOf) : new Map();
+      sub.members = buildMembers(s, (k) => (common.has(k) && common.get(k).owner === all.get(k)?.owner ? null : all.get(k)), handlers, o.node);
+      sub.iface = o.idl;
+      sub.base = o.base ?? o.idl;
+      sub.parent = o.ownOf ? dom.parent(o.idl) : null;
+      sub.ctor = dom.constructorOf(o.idl);
+    } else if (o.lang) {
+      sub.members = langMembers(s, o.lang, o.node);
+      sub.source = 'ECMAScript';
+      sub.lang = o.lang;
+    } else if (s.members.size) throw new Error(`${o.node}: et objekt uden fakta kan ikke have medlemmer`);
+    else if (file === 'Global') sub.source = 'ECMAScript';
+    return sub;
+  };
+
   const categories = [];
   for (const cat of CATEGORIES) {
     const catText = section(cat.name);
@@ -433,31 +641,12 @@ async function buildModel() {
       const sec = section(o.textFile ?? o.file, 3);
       const obj = { file: o.file, node: o.node ?? o.file, recv: o.recv, text: sec.header, members: [], group: null, kind: 'object' };
       if (o.es) {
-        const lookup = (key) => {
-          for (const [i, name] of o.es.entries()) {
-            const rec = es.ifaces.get(name)?.get(key);
-            if (rec) return esMember(rec, o.file, o.staticAll || i > 0);
-          }
-          for (const name of o.inherit ?? []) {
-            const rec = es.ifaces.get(name)?.get(key);
-            if (rec) return { ...esMember(rec, o.file, false), inherited: name };
-          }
-          return null;
-        };
-        obj.members = buildMembers(sec, lookup, handlers, o.file);
-        // Every current member of the built-in must be explained.
-        for (const name of o.es) {
-          for (const [k, rec] of es.ifaces.get(name) ?? []) {
-            const wanted = !rec.deprecatedAll || KEEP_DEPRECATED.has(`${o.file}.${k}`);
-            if (wanted && !sec.members.has(k)) throw new Error(`${o.file}: ${k} mangler en tekst`);
-            if (!wanted && sec.members.has(k)) throw new Error(`${o.file}: ${k} er forældet og udelades`);
-          }
-        }
+        obj.members = esObject({ ...o, node: o.file }, sec, o.file);
         obj.source = 'ECMAScript';
       } else if (o.global) {
         const lookup = (key) => {
           const rec = es.globals.get(key);
-          return rec ? esMember(rec, 'Global', false) : null;
+          return rec ? esMember(rec, 'Global', false, editions, '') : null;
         };
         obj.members = buildMembers(sec, lookup, handlers, o.file);
         for (const [k, rec] of es.globals) {
@@ -471,6 +660,7 @@ async function buildModel() {
         obj.iface = o.idl;
       } else if (o.group) {
         obj.group = [];
+        obj.groupTitle = 'Event-objekterne';
         for (const [iface, recv] of o.group) {
           const s = section(iface, 3);
           if (!dom.has(iface)) throw new Error(`${iface} findes ikke i de fastlåste pakker`);
@@ -486,6 +676,7 @@ async function buildModel() {
           obj.group.push({
             file: o.file,
             node: iface,
+            page: iface,
             iface,
             recv,
             text: s.header,
@@ -496,6 +687,10 @@ async function buildModel() {
           });
         }
       }
+      if (o.subs) {
+        obj.group = o.subs.map((x) => subObject(x, o.file));
+        obj.groupTitle = o.subsTitle;
+      }
       objects.push(obj);
     }
     categories.push({ name: cat.name, text: catText.header, objects });
@@ -504,6 +699,7 @@ async function buildModel() {
   // Texts nobody uses are typing errors in a name.
   for (const name of texts.keys()) if (!usedSections.has(name)) throw new Error(`texts/javascript: afsnittet @${name} bruges ikke`);
   for (const key of handlers.members.keys()) if (!usedHandlers.has(key)) throw new Error(`texts/javascript: handleren ${key} bruges ikke`);
+  for (const key of editions.members.keys()) if (!editions.used.has(key)) throw new Error(`udgaver.lst: ${key} bruges ikke`);
   return { top, categories };
 }
 
@@ -521,16 +717,23 @@ function memberNodeText(m) {
 }
 
 function memberDescription(m) {
-  let t = stripMarks(m.text.text);
+  let t = stripMarks(m.text.text).replace(/\|/g, '¦');
   if (m.kind === 'property' && m.readonly) t += ' Egenskaben kan kun læses.';
   if (m.deprecated) t += ' Metoden er forældet; brug den ikke i ny kode.';
   return t;
 }
 
+// The panel's field separator is |, so a code line holding it (a || b) stays on the page.
+const panelLines = (lines) => lines.filter((l) => !l.includes('|'));
+
 function memberFields(m, o) {
+  const ex = panelLines(m.text.examples);
+  if (isLang(m)) {
+    const syn = panelLines(m.text.syntax);
+    return [memberDescription(m), syn[0] ?? '', ex[0] ?? '', ex[1] ?? ''];
+  }
   const recv = o.recv;
   const syntax = syntaxOf(m, recv, staticBase(o));
-  const ex = m.text.examples;
   if (m.kind === 'event') {
     const base = recv ? `${recv}.` : '';
     return [memberDescription(m), syntax, `${base}addEventListener("${m.name.slice(2)}", funktion)`, ex[0] ?? ''];
@@ -539,7 +742,7 @@ function memberFields(m, o) {
 }
 
 function objectLine(o) {
-  const ex = o.text.examples;
+  const ex = panelLines(o.text.examples);
   return dataLine(OBJ_PIC.object, [stripMarks(o.text.text), ex[0] ?? '', ex[1] ?? '', ex[2] ?? '']);
 }
 
@@ -554,16 +757,15 @@ function writeObjectStructure(out, obj) {
     add(depth, o.node, objectLine(o));
     for (const m of o.members) add(depth + 1, memberNodeText(m), dataLine(OBJ_PIC[m.kind], memberFields(m, o)));
   };
-  if (obj.group) {
-    add(0, obj.node, objectLine(obj));
-    for (const g of obj.group) addObject(1, g);
-  } else addObject(0, obj);
+  addObject(0, obj);
+  for (const g of obj.group ?? []) addObject(1, g);
   out.write(`Script/${obj.file}Struktur.txt`, tree, 'cp1252');
   out.write(`Script/${obj.file}Data.txt`, data, 'cp1252');
 }
 
 // Name used before a static member: the built-in's own name, or the interface.
 function staticBase(o) {
+  if (o.base !== undefined) return o.base;
   if (o.file === 'Global') return '';
   return o.iface ?? o.file;
 }
@@ -571,12 +773,14 @@ function staticBase(o) {
 // ---------------------------------------------------------------------------------------------
 // The information structure.
 
-const KIND_WORD = { property: 'Egenskab', method: 'Metode', event: 'Event', constant: 'Konstant' };
-const KIND_PLURAL = { constant: 'Konstanter', property: 'Egenskaber', method: 'Metoder', event: 'Events' };
+const KIND_WORD = { property: 'Egenskab', method: 'Metode', event: 'Event', constant: 'Konstant', statement: 'Sætning', operator: 'Operator' };
+const KIND_PLURAL = { constant: 'Konstanter', property: 'Egenskaber', method: 'Metoder', event: 'Events', statement: 'Sætninger og erklæringer', operator: 'Operatorer' };
+const isLang = (m) => m.kind === 'statement' || m.kind === 'operator';
 
 // Page file names keep to letters, digits and '_' so links need no escaping.
 function pageFile(...parts) {
-  return pageName(parts.join('_')).replace(/ /g, '_');
+  const ascii = { æ: 'ae', ø: 'oe', å: 'aa', Æ: 'Ae', Ø: 'Oe', Å: 'Aa' };
+  return pageName(parts.join('_').replace(/[æøåÆØÅ]/g, (c) => ascii[c])).replace(/ /g, '_').replace(/_{2,}/g, '_');
 }
 
 function code(s) {
@@ -596,6 +800,22 @@ function inline(text) {
   return esc(text).replace(/`([^`]+)`/g, '<code>$1</code>');
 }
 
+// Further paragraphs and list items of a text, in their order.
+function moreHtml(more) {
+  const out = [];
+  let list = null;
+  for (const b of more) {
+    if (b.kind === 'li') {
+      if (!list) out.push((list = []));
+      list.push(`<li>${inline(b.text)}</li>`);
+    } else {
+      list = null;
+      out.push(para(b.text));
+    }
+  }
+  return out.map((x) => (Array.isArray(x) ? `<ul>\n${x.join('\n')}\n</ul>` : x)).join('\n');
+}
+
 // The first sentence ends where the next one begins with a capital, so "1. januar",
 // "kl. 00:00" and "bl.a." do not end it.
 function firstSentence(text) {
@@ -608,22 +828,26 @@ function stripMarks(text) {
 }
 
 function memberTitle(o, m) {
-  const owner = o.file === 'Global' ? '' : `${o.group ? o.iface : o.node}.`;
+  if (isLang(m)) return m.text.title || m.name;
+  const owner = o.file === 'Global' && !o.base ? '' : `${o.title ?? o.node}.`;
   return `${owner}${m.name}${m.kind === 'method' ? '()' : ''}`;
 }
 
+const readable = (t) => esc(readableType(t, typeLookup));
+
 function memberPage(o, m, parentPage, parentTitle, prev, next, seeAlso) {
-  const syntax = syntaxOf(m, o.recv, staticBase(o));
   const body = [];
-  body.push(`<p class="note">${KIND_WORD[m.kind]} i <a href="${esc(parentPage)}.html">${esc(parentTitle)}</a></p>`);
+  if (isLang(m)) body.push(`<p class="note">${KIND_WORD[m.kind]} i sproget · <a href="${esc(parentPage)}.html">${esc(parentTitle)}</a></p>`);
+  else body.push(`<p class="note">${KIND_WORD[m.kind]} i <a href="${esc(parentPage)}.html">${esc(parentTitle)}</a></p>`);
   body.push(`<h1>${esc(memberTitle(o, m))}</h1>`);
   body.push(para(m.text.text));
+  if (m.text.more.length) body.push(moreHtml(m.text.more));
   // A member named like an object (window.document, element.classList) leads on to the object.
   if (seeAlso) body.push(`<p>Se også objektet <a href="${esc(seeAlso.page)}.html">${esc(seeAlso.title)}</a>.</p>`);
   if (m.kind === 'property' && m.readonly) body.push(para('Egenskaben kan kun læses.'));
   if (m.deprecated) body.push(`<p class="note">${inline('Metoden er forældet. Den virker stadig i browserne, men ny kode bør bruge et af alternativerne.')}</p>`);
   body.push('<h2>Syntaks</h2>');
-  const syn = [syntax];
+  const syn = isLang(m) ? [...m.text.syntax] : [syntaxOf(m, o.recv, staticBase(o))];
   if (m.kind === 'event') syn.push(`${o.recv ? o.recv + '.' : ''}addEventListener("${m.name.slice(2)}", funktion)`);
   body.push(pre(syn));
   const facts = [];
@@ -631,27 +855,29 @@ function memberPage(o, m, parentPage, parentTitle, prev, next, seeAlso) {
   fact('Slags', esc(m.isStatic && m.kind !== 'constant' ? `${KIND_WORD[m.kind]} (statisk)` : KIND_WORD[m.kind]));
   if (m.kind === 'method') {
     if (m.params.length)
-      fact('Parametre', m.params.map((p) => `${code((p.rest ? '...' : '') + p.name)} (${esc(p.type)})${p.rest ? ', vilkårligt antal' : p.optional ? ', kan udelades' : ''}`).join('<br>'));
+      fact('Parametre', m.params.map((p) => `${code((p.rest ? '...' : '') + p.name)}: ${readable(p.type)}${p.rest ? ', vilkårligt antal' : p.optional ? ', kan udelades' : ''}`).join('<br>'));
     else fact('Parametre', 'ingen');
-    fact('Returnerer', code(m.type));
+    fact('Returnerer', readable(m.type));
   } else if (m.kind === 'event') {
     fact('Eventnavn', code(m.name.slice(2)));
-  } else {
-    fact('Type', code(m.type));
+  } else if (!isLang(m)) {
+    fact('Type', readable(m.type));
     if (m.kind === 'constant' && m.value !== undefined) fact('Værdi', code(String(m.value)));
     if (m.kind === 'property') fact('Kan ændres', m.readonly ? 'nej, kun læses' : 'ja');
   }
   if (m.inherited) fact('Arvet fra', code(m.inherited));
-  if (o.source === 'ECMAScript') fact('Standard', esc(m.source));
+  if (o.source === 'ECMAScript') fact('Udgave', esc(editionText(m.source)));
   else {
     fact('Interface', code(m.owner));
     fact('Specifikation', esc(m.source));
   }
   body.push(`<dl class="fakta">${facts.join('')}</dl>`);
-  if (m.text.examples.length) {
+  if (m.text.examples.length || m.text.longer.length) {
     body.push('<h2>Eksempel</h2>');
-    body.push(pre(m.text.examples));
+    if (m.text.examples.length) body.push(pre(m.text.examples));
+    if (m.text.longer.length) body.push(pre(m.text.longer));
   }
+  if (m.compat) body.push(m.compat);
   const nav = [];
   if (prev) nav.push(`Forrige: <a href="${esc(prev.page)}.html">${esc(prev.title)}</a>`);
   if (next) nav.push(`Næste: <a href="${esc(next.page)}.html">${esc(next.title)}</a>`);
@@ -662,13 +888,13 @@ function memberPage(o, m, parentPage, parentTitle, prev, next, seeAlso) {
 
 function memberTable(o, pageOf) {
   const out = [];
-  for (const kind of ['constant', 'property', 'method', 'event']) {
+  for (const kind of ['constant', 'property', 'method', 'event', 'statement', 'operator']) {
     const list = o.members.filter((m) => m.kind === kind);
     if (!list.length) continue;
     out.push(`<h2>${KIND_PLURAL[kind]}</h2>`);
     out.push('<table>');
     for (const m of list)
-      out.push(`<tr><td><a href="${esc(pageOf(m))}.html">${esc(memberNodeText(m))}</a></td><td>${inline(firstSentence(m.text.text))}</td></tr>`);
+      out.push(`<tr><td><a href="${esc(pageOf(m))}.html">${esc(isLang(m) ? memberTitle(o, m) : memberNodeText(m))}</a></td><td>${inline(firstSentence(m.text.text))}</td></tr>`);
     out.push('</table>');
   }
   return out.join('\n');
@@ -677,24 +903,27 @@ function memberTable(o, pageOf) {
 function objectPage(o, parentPage, parentTitle, pageOf, extra = '') {
   const body = [];
   body.push(`<p class="note">Objekt i <a href="${esc(parentPage)}.html">${esc(parentTitle)}</a></p>`);
-  body.push(`<h1>${esc(o.node)}</h1>`);
+  body.push(`<h1>${esc(o.title ?? o.node)}</h1>`);
   body.push(para(o.text.text));
+  if (o.text.more.length) body.push(moreHtml(o.text.more));
   const facts = [];
   const fact = (dt, dd) => facts.push(`<dt>${esc(dt)}</dt><dd>${dd}</dd>`);
   if (o.iface && o.iface !== o.node) fact('Interface', code(o.iface));
   if (o.parent) fact('Bygger på', code(o.parent));
   // Only event objects are made by scripts with new; elements and documents come from the page.
   if (o.ctor) fact('Kan oprettes', code(`new ${o.iface}(${paramList(o.ctor.params)})`));
-  if (o.source === 'ECMAScript') fact('Standard', 'ECMAScript (sprogets indbyggede objekter)');
+  if (o.source === 'ECMAScript') fact('Standard', o.since ? `ECMAScript, fra ${esc(editionText(o.since))}` : 'ECMAScript (sprogets indbyggede objekter)');
   if (facts.length) body.push(`<dl class="fakta">${facts.join('')}</dl>`);
-  if (o.text.examples.length) {
+  if (o.text.examples.length || o.text.longer.length) {
     body.push('<h2>Eksempel</h2>');
-    body.push(pre(o.text.examples));
+    if (o.text.examples.length) body.push(pre(o.text.examples));
+    if (o.text.longer.length) body.push(pre(o.text.longer));
   }
+  if (o.compat) body.push(o.compat);
   if (extra) body.push(extra);
   if (o.members.length) body.push(memberTable(o, pageOf));
   body.push(`<p class="note">Tilbage til <a href="${esc(parentPage)}.html">${esc(parentTitle)}</a></p>`);
-  return page({ title: `${o.node} - JavaScript`, body: body.join('\n') });
+  return page({ title: `${o.title ?? o.node} - JavaScript`, body: body.join('\n') });
 }
 
 function listPage(title, text, parentPage, parentTitle, links) {
@@ -702,11 +931,44 @@ function listPage(title, text, parentPage, parentTitle, links) {
   if (parentPage) body.push(`<p class="note">Emne i <a href="${esc(parentPage)}.html">${esc(parentTitle)}</a></p>`);
   body.push(`<h1>${esc(title)}</h1>`);
   body.push(para(text.text));
+  if (text.more.length) body.push(moreHtml(text.more));
   if (text.examples.length) body.push(pre(text.examples));
   body.push('<table>');
   for (const l of links) body.push(`<tr><td><a href="${esc(l.page)}.html">${esc(l.title)}</a></td><td>${inline(firstSentence(l.text))}</td></tr>`);
   body.push('</table>');
   return page({ title: `${title} - JavaScript`, body: body.join('\n') });
+}
+
+// The browser-support record of a member: the language's own key from our texts, the built-in's
+// entry, or the interface's (BCD keeps static members as name_static, members of the global
+// scope at the top of api, and the events as name_event on the interface that fires them).
+const EVENT_OWNERS = ['Element', 'Window', 'Document', 'HTMLElement', 'HTMLMediaElement', 'HTMLInputElement', 'HTMLFormElement', 'HTMLSelectElement'];
+function compatFor(o, m) {
+  if (isLang(m)) return compatAt(m.text.bcd);
+  if (o.source === 'ECMAScript') {
+    const base = o.base !== undefined ? o.base : o.file === 'Global' ? '' : o.file;
+    const at = (b) => compatAt(b ? `javascript.builtins.${b}.${m.name}` : `javascript.builtins.${m.name}`);
+    return at(base) ?? (m.inherited ? at(m.inherited) : null);
+  }
+  const owners = [...new Set([m.owner, o.iface, o.base].filter(Boolean))];
+  if (m.kind === 'event') {
+    for (const w of [...owners, ...EVENT_OWNERS]) {
+      const c = compatAt(`api.${w}.${m.name.slice(2)}_event`);
+      if (c) return c;
+    }
+    return null;
+  }
+  for (const w of owners) {
+    const c = compatAt(`api.${w}.${m.name}`) ?? compatAt(`api.${w}.${m.name}_static`);
+    if (c) return c;
+  }
+  return compatAt(`api.${m.name}`);
+}
+
+function objectCompat(o) {
+  if (o.lang) return null;
+  if (o.source === 'ECMAScript') return o.file === 'Global' && !o.base ? null : compatAt(`javascript.builtins.${o.base ?? o.file}`);
+  return o.iface ? compatAt(`api.${o.iface}`) : null;
 }
 
 function writeInfoStructure(out, model) {
@@ -729,7 +991,7 @@ function writeInfoStructure(out, model) {
   for (const cat of model.categories)
     for (const o of cat.objects) {
       objectPages.set(o.node.toLowerCase(), { page: pageFile(o.node), title: o.node });
-      for (const g of o.group ?? []) objectPages.set(g.iface.toLowerCase(), { page: pageFile(g.iface), title: g.iface });
+      for (const g of o.group ?? []) objectPages.set(g.node.toLowerCase(), { page: pageFile(g.page), title: g.title ?? g.node });
     }
 
   const topPage = claim('Information');
@@ -737,12 +999,13 @@ function writeInfoStructure(out, model) {
 
   const writeMembers = (o, depth, objPage, prefix) => {
     const pageOf = (m) => pageFile(prefix, m.name);
-    const entries = o.members.map((m) => ({ m, page: claim(pageOf(m)), title: memberNodeText(m) }));
+    const entries = o.members.map((m) => ({ m, page: claim(pageOf(m)), title: isLang(m) ? memberTitle(o, m) : memberNodeText(m) }));
     entries.forEach((e, i) => {
       node(depth, e.m.name, INFO_PIC[e.m.kind], e.page);
+      e.m.compat = compatTable(compatFor(o, e.m));
       const obj = objectPages.get(e.m.name.toLowerCase());
       const seeAlso = obj && obj.page !== objPage ? obj : null;
-      pages.set(e.page, memberPage(o, e.m, objPage, o.node, entries[i - 1], entries[i + 1], seeAlso));
+      pages.set(e.page, memberPage(o, e.m, objPage, o.title ?? o.node, entries[i - 1], entries[i + 1], seeAlso));
     });
     return pageOf;
   };
@@ -756,25 +1019,28 @@ function writeInfoStructure(out, model) {
     for (const o of cat.objects) {
       const objPage = claim(pageFile(o.node));
       node(2, o.node, INFO_PIC.object, objPage);
+      o.compat = compatTable(objectCompat(o));
       objLinks.push({ page: objPage, title: o.node, text: o.text.text });
+      // The object's own members, then the objects that stand under it.
+      const pageOf = writeMembers(o, 3, objPage, o.node);
       if (o.group) {
         const links = [];
         for (const g of o.group) {
-          const gPage = claim(pageFile(g.iface));
+          const gPage = claim(pageFile(g.page));
           node(3, g.node, INFO_PIC.object, gPage);
-          links.push({ page: gPage, title: g.node, text: g.text.text });
-          const pageOf = writeMembers(g, 4, gPage, g.iface);
+          g.compat = compatTable(objectCompat(g));
+          links.push({ page: gPage, title: g.title ?? g.node, text: g.text.text });
+          const gPageOf = writeMembers(g, 4, gPage, g.page);
           const parentLink = g.parent && o.group.some((x) => x.iface === g.parent)
             ? `<p>${esc(g.node)} bygger på <a href="${esc(pageFile(g.parent))}.html">${esc(g.parent)}</a> og har også alle dens egenskaber og metoder.</p>`
-            : '';
-          pages.set(gPage, objectPage(g, objPage, o.node, pageOf, parentLink));
+            : g.parent && g.parent === o.iface
+              ? `<p>${esc(g.node)} bygger på ${code(g.parent)} og har også alle de fælles egenskaber og metoder, som står under <a href="${esc(objPage)}.html">${esc(o.node)}</a>.</p>`
+              : '';
+          pages.set(gPage, objectPage(g, objPage, o.node, gPageOf, parentLink));
         }
-        const table = ['<h2>Event-objekterne</h2>', '<table>', ...links.map((l) => `<tr><td><a href="${esc(l.page)}.html">${esc(l.title)}</a></td><td>${inline(firstSentence(l.text))}</td></tr>`), '</table>'].join('\n');
-        pages.set(objPage, objectPage(o, catPage, cat.name, () => '', table));
-      } else {
-        const pageOf = writeMembers(o, 3, objPage, o.node);
-        pages.set(objPage, objectPage(o, catPage, cat.name, pageOf));
-      }
+        const table = [`<h2>${esc(o.groupTitle)}</h2>`, '<table>', ...links.map((l) => `<tr><td><a href="${esc(l.page)}.html">${esc(l.title)}</a></td><td>${inline(firstSentence(l.text))}</td></tr>`), '</table>'].join('\n');
+        pages.set(objPage, objectPage(o, catPage, cat.name, pageOf, table));
+      } else pages.set(objPage, objectPage(o, catPage, cat.name, pageOf));
     }
     pages.set(catPage, listPage(cat.name, cat.text, topPage, 'Information', objLinks));
   }

@@ -20,7 +20,7 @@ const textDir = join(here, '..', 'texts', 'vbs');
 //   # ...            a comment (outside examples)
 // A line that is not a key continues the value of the previous key.
 
-const repeating = new Set(['tekst', 'syntaks', 'param', 'konst', 'op', 'medlem']);
+const repeating = new Set(['tekst', 'syntaks', 'param', 'konst', 'op', 'medlem', 'fejl']);
 
 export function parseEntries(text, file) {
   const entries = [];
@@ -84,6 +84,11 @@ function finishEntry(e) {
     const parts = k.split('|').map((s) => s.trim());
     if (parts.length !== 3) throw new Error(`${e.where}: konst skal have navn | værdi | tekst: ${k}`);
     return { navn: parts[0], vaerdi: parts[1], tekst: parts[2] };
+  });
+  e.fejlliste = e.fejl.map((k) => {
+    const parts = k.split('|').map((s) => s.trim());
+    if (parts.length !== 3 || !/^\d+$/.test(parts[0])) throw new Error(`${e.where}: fejl skal have nummer | betydning | årsag: ${k}`);
+    return { nummer: Number(parts[0]), betydning: parts[1], aarsag: parts[2] };
   });
   e.operatorer = e.op.map((k) => {
     const parts = k.split('|').map((s) => s.trim());
@@ -343,6 +348,10 @@ export function buildVbsTree() {
     constSection.children.push(gn);
   }
 
+  // The error numbers of the script engine, one table.
+  const errSection = node('Fejlnumre', 8, 'Fejlnumre', null, { entry: infoEntry('Fejlnumre'), kind: 'fejlnumre' });
+  link('Fejlnumre', 'Fejlnumre');
+
   const objectSection = (title, id, objs) => {
     const s = node(title, 8, id, null, { entry: infoEntry(title) });
     link(title, id);
@@ -370,7 +379,7 @@ export function buildVbsTree() {
 
   const root = node('Information', 8, 'Information', null, { entry: infoEntry('Information') });
   link('Information', 'Information');
-  root.children.push(funcSection, stmtSection, kwSection, opSection, constSection, vbsObjSection, wshSection, scrSection);
+  root.children.push(funcSection, stmtSection, kwSection, opSection, constSection, errSection, vbsObjSection, wshSection, scrSection);
   for (const s of root.children) s.short = firstSentence(s.entry.tekst[0]);
   link('Funktioner', 'Funktioner');
   // Members become plain links by their bare name too, when the name is not taken.
@@ -429,6 +438,15 @@ function renderBody(n, links) {
       );
       const out = [`<h1>${esc(e.name)}</h1>`, paragraphs(e.tekst, links)];
       out.push(section('Konstanterne', `<table>\n<tr><th>Konstant</th><th>Værdi</th><th>Betydning</th></tr>\n${rows.join('\n')}\n</table>`));
+      if (e.note) out.push(`<p class="note">${inline(e.note, links)}</p>`);
+      if (e.eksempel.length) out.push(section('Eksempel', pre(e.eksempel)));
+      out.push(seeAlso(e, links));
+      return out.filter(Boolean).join('\n');
+    }
+    case 'fejlnumre': {
+      const rows = e.fejlliste.map((f) => `<tr><td><code>${f.nummer}</code></td><td>${inline(f.betydning, links)}</td><td>${inline(f.aarsag, links)}</td></tr>`);
+      const out = [`<h1>${esc(e.name)}</h1>`, paragraphs(e.tekst, links)];
+      out.push(section('Fejlene', `<table>\n<tr><th>Nummer</th><th>Betydning</th><th>Typisk årsag</th></tr>\n${rows.join('\n')}\n</table>`));
       if (e.note) out.push(`<p class="note">${inline(e.note, links)}</p>`);
       if (e.eksempel.length) out.push(section('Eksempel', pre(e.eksempel)));
       out.push(seeAlso(e, links));

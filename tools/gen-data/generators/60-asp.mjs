@@ -11,6 +11,7 @@ import session from '../texts/asp/session.mjs';
 import application from '../texts/asp/application.mjs';
 import objectcontext from '../texts/asp/objectcontext.mjs';
 import asperror from '../texts/asp/asperror.mjs';
+import ado from '../texts/asp/ado.mjs';
 import direktiver from '../texts/asp/direktiver.mjs';
 import include from '../texts/asp/include.mjs';
 import globalasa from '../texts/asp/globalasa.mjs';
@@ -101,11 +102,12 @@ const ORDER = ['objekt', 'emne', 'samling', 'egenskab', 'metode', 'hændelse', '
 
 // Flattens the topics into nodes with a key (Object.Member...), a page name and a parent.
 export function aspNodes() {
-  const root = { ...asp, medlemmer: [request, response, server, session, application, objectcontext, asperror, direktiver, include, globalasa] };
+  const root = { ...asp, medlemmer: [request, response, server, session, application, objectcontext, asperror, ado, direktiver, include, globalasa] };
   const nodes = [];
   const walk = (t, depth, parent) => {
     if (!KIND[t.art]) throw new Error(`${t.navn}: ukendt art ${t.art}`);
-    const key = !parent || !parent.parent ? t.navn : `${parent.key}.${t.navn}`;
+    // A topic marked nøglerod (ADO) lets its objects keep their own names as keys.
+    const key = !parent || !parent.parent || parent.nøglerod ? t.navn : `${parent.key}.${t.navn}`;
     const n = { ...t, key, depth, parent, file: pageName(key), children: [] };
     if (parent) parent.children.push(n);
     nodes.push(n);

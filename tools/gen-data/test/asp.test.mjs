@@ -154,3 +154,24 @@ test('the examples structure shows at least 30 examples, each running the very s
   const demoProblems = readdirSync(demo).filter((f) => f.endsWith('.html')).flatMap((f) => checkPage(join(demo, f)));
   assert.deepEqual(demoProblems, []);
 });
+
+test('ADO: the database objects, connection strings and the worked examples', () => {
+  const ado = checkStructure(join(program, 'Struktur', 'ASP'));
+  const pageOf = (name) => findNode(ado.nodes, name)?.data;
+  const read = (pg) => readFileSync(join(program, 'Struktur', 'ASP', 'tekstfiler', `${pg}.html`), 'utf8');
+  for (const o of ['ADO', 'Connection', 'Recordset', 'Command', 'Field', 'Parameter', 'Error', 'Forbindelsesstrenge']) assert.ok(pageOf(o), o);
+  const under = (parent) => {
+    const i = ado.nodes.findIndex((n) => n.text === parent);
+    const out = [];
+    for (let k = i + 1; k < ado.nodes.length && ado.nodes[k].depth > ado.nodes[i].depth; k++) if (ado.nodes[k].depth === ado.nodes[i].depth + 1) out.push(ado.nodes[k].text);
+    return out;
+  };
+  for (const [o, ms] of [['Connection', ['Open', 'Close', 'Execute', 'BeginTrans']], ['Recordset', ['EOF', 'Fields', 'MoveNext', 'GetRows', 'Open']], ['Command', ['CommandText', 'Parameters', 'CreateParameter', 'Execute']], ['Parameter', ['Value', 'Type']], ['Error', ['Description', 'SQLState']]])
+    for (const m of ms) assert.ok(under(o).includes(m), `${o}.${m}`);
+  assert.ok(read(pageOf('Tabel fra databasen')).includes('Server.HTMLEncode'));
+  const safe = read(pageOf('Sikker søgning med parametre'));
+  assert.ok(safe.includes('LIKE ?') && safe.includes('CreateParameter'), 'the query takes its value as a parameter');
+  // The object structure of the editor panel has the same objects.
+  const obj = checkObjectStructure(join(program, 'Script'), 'ASP');
+  for (const o of ['Connection', 'Recordset', 'Command']) assert.ok(obj.nodes.some((n) => n.text === o), o);
+});

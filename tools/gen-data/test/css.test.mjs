@@ -120,3 +120,80 @@ test('property pages give the facts and an example; object data gives syntax and
   }
   assert.deepEqual(lacking, []);
 });
+
+// Every initial value a property page shows is the one the specifications give (the standards
+// extract of @webref/css). Needs the pinned packages; without node_modules the test is skipped.
+test('initial values agree with the specifications', (t) => {
+  const cssJson = join(dirname(fileURLToPath(import.meta.url)), '..', 'node_modules', '@webref', 'css', 'css.json');
+  if (!existsSync(cssJson)) return t.skip('npm ci har ikke hentet @webref/css');
+  const webref = new Map(JSON.parse(readFileSync(cssJson, 'utf8')).properties.map((p) => [p.name, p]));
+  // Deliberate differences: what the page shows instead, and why.
+  const DELIBERATE = {
+    // The specification says it in words; the page says it in Danish.
+    'font-family': 'afhænger af browseren',
+    all: 'ingen brugbar startværdi',
+    // mdn's value stands where the specification has none (yet) or calls the property a shorthand
+    // of longhands it does not list.
+    'animation-delay': '0s',
+    'column-width': 'auto',
+    'stop-color': 'black',
+    'word-wrap': 'normal',
+  };
+  const norm = (s) => s.replace(/\s+/g, ' ').trim();
+  let compared = 0;
+  const wrong = [];
+  for (const f of readdirSync(pageDir).filter((f) => f.endsWith('.html'))) {
+    const html = readFileSync(join(pageDir, f), 'utf8');
+    const name = /<h1>([^<]+)<\/h1>/.exec(html)?.[1];
+    const dd = /<dt>Startværdi<\/dt><dd>(.*?)<\/dd>/.exec(html)?.[1];
+    if (!name || dd === undefined) continue;
+    const w = webref.get(name);
+    const shown = norm(dd.replace(/<[^>]+>/g, '').replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"'));
+    if (name in DELIBERATE) {
+      assert.equal(shown, DELIBERATE[name], `${name}: the deliberate value`);
+      continue;
+    }
+    if (!w || w.initial === undefined) continue;
+    compared++;
+    // A shorthand's value is its longhands' values, which the page names.
+    if (/delegenskab/.test(shown)) {
+      if (!/^see individual properties$|not defined for shorthand/i.test(w.initial) && !/<dt>Delegenskaber<\/dt>/.test(html)) wrong.push(`${name}: "${shown}", standarden: "${w.initial}"`);
+    } else if (/^see individual properties$/i.test(w.initial)) wrong.push(`${name}: "${shown}", standarden: hver delegenskab`);
+    else if (shown !== norm(w.initial)) wrong.push(`${name}: "${shown}", standarden: "${w.initial}"`);
+  }
+  assert.ok(compared > 400, `${compared} startværdier sammenlignet`);
+  assert.deepEqual(wrong, []);
+  for (const [name, want] of [['overflow-inline', 'visible'], ['overflow-block', 'visible'], ['min-inline-size', 'auto'], ['min-block-size', 'auto'], ['quotes', 'auto'], ['animation-duration', 'auto']]) {
+    assert.match(readFileSync(join(pageDir, `${name}.html`), 'utf8'), new RegExp(`<dt>Startværdi</dt><dd><code>${want}</code></dd>`), name);
+  }
+});
+
+test('functions, the newer units, shipped drafts and old names have their pages', () => {
+  const read = (pg) => readFileSync(join(pageDir, `${pg}.html`), 'utf8');
+  const nodeOf = (name) => findNode(info.nodes, name)?.data;
+  for (const fn of ['calc()', 'min()', 'max()', 'clamp()', 'var()', 'linear-gradient()', 'conic-gradient()', 'rotate()', 'translate()', 'rgb()', 'oklch()', 'color-mix()', 'minmax()'])
+    assert.equal(nodeOf(fn), `fn-${fn.slice(0, -2)}`, fn);
+  assert.ok(read('transform').includes('href="fn-translate.html"'), 'transform leads to the transform functions');
+  assert.ok(read('width').includes('href="fn-calc.html"'), 'width leads to calc()');
+  const units = read('css-units');
+  for (const u of ['dvh', 'svh', 'lvh', 'cqi', 'cqw', 'lh', 'rlh', 'vi']) assert.ok(units.includes(`<code>${u}</code>`), u);
+  for (const p of ['anchor-name', 'position-area', 'animation-timeline', 'view-timeline', 'field-sizing']) assert.equal(nodeOf(p), p, p);
+  for (const [old, today] of [['grid-gap', 'gap'], ['page-break-before', 'break-before'], ['font-stretch', 'font-width'], ['clip', 'clip-path']]) {
+    assert.equal(nodeOf(old), `gammel-${old}`, old);
+    assert.ok(read(`gammel-${old}`).includes(`brug <a href="${today}.html"><code>${today}</code></a> i stedet`), `${old} -> ${today}`);
+  }
+});
+
+test('property pages explain their keywords in Danish', () => {
+  const read = (pg) => readFileSync(join(pageDir, `${pg}.html`), 'utf8');
+  const values = (pg) => Object.fromEntries([...(/<h2>Værdier<\/h2>\r?\n<dl class="fakta">([\s\S]*?)<\/dl>/.exec(read(pg))?.[1] ?? '').matchAll(/<dt><code>([^<]+)<\/code><\/dt><dd>([^<]+)<\/dd>/g)].map((m) => [m[1], m[2]]));
+  for (const [pg, words] of [['display', ['block', 'inline', 'flex', 'grid', 'none', 'inline-block']], ['position', ['static', 'relative', 'absolute', 'fixed', 'sticky']], ['overflow', ['visible', 'hidden', 'scroll', 'auto']], ['box-sizing', ['content-box', 'border-box']], ['justify-content', ['center', 'space-between']]]) {
+    const v = values(pg);
+    for (const w of words) assert.ok(v[w]?.length > 5, `${pg}: ${w}`);
+  }
+  // The share of property pages with explained keywords, for the record.
+  const props = info.nodes.filter((n) => n.picture === 8 && !n.data.startsWith('gammel-') && n.data !== 'egne-egenskaber');
+  const withValues = props.filter((n) => Object.keys(values(n.data)).length);
+  console.log(`CSS: ${withValues.length} af ${props.length} egenskabssider forklarer deres nøgleord`);
+  assert.ok(withValues.length / props.length > 0.6);
+});

@@ -121,3 +121,22 @@ test('HTML koder: every code of AlleKoder.txt stands as its insertable text', { 
   assert.match(values, /checkbox/);
   assert.ok(kids.some((n) => n.text === 'required'), 'required uden værdi');
 });
+
+test('ARIA, data-* and the obsolete codes have pages, and code pages say what they hold', () => {
+  const { nodes } = info;
+  const pageOf = (name) => findNode(nodes, name)?.data;
+  const read = (pg) => readFileSync(join(html5, "tekstfiler", `${pg}.html`), "utf8");
+  for (const a of ['aria-label', 'aria-labelledby', 'aria-expanded', 'aria-hidden', 'aria-live', 'aria-current']) {
+    assert.equal(pageOf(a), `attribut_${a}`, a);
+    assert.match(read(`attribut_${a}`), /<h1>aria-[a-z]+<\/h1>\r?\n<p[^>]*>.{30,}/, a);
+  }
+  assert.ok(read('aria-roller').includes('<code>navigation</code>'));
+  assert.equal(pageOf('data-*'), 'attribut_data');
+  for (const [old, instead] of [['center', 'text-align: center'], ['font', 'font-family'], ['frameset', 'grid'], ['marquee', 'CSS-animation'], ['acronym', 'abbr'], ['tt', 'code']]) {
+    assert.equal(pageOf(old), `foraeldet_${old}`, old);
+    assert.ok(read(`foraeldet_${old}`).includes(instead), `${old}: ${instead}`);
+  }
+  assert.match(read('ul'), /<dt>Indhold<\/dt>\r?\n<dd>Typisk <a href="li.html">/);
+  assert.match(read('li'), /<dt>Står i<\/dt>\r?\n<dd>Typisk i .*<a href="ul.html">/);
+  assert.match(read('br'), /<dt>Indhold<\/dt>\r?\n<dd>Ingen\./);
+});

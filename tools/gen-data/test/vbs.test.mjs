@@ -269,3 +269,19 @@ test('Values: what the analyser finds for object creation, members and functions
     assert.deepEqual(listed, known, o.text);
   }
 });
+
+test('the error numbers, the URL shortcut, the remote error and the drive types have pages', () => {
+  const { nodes } = checkStructure(vbsDir);
+  const read = (name) => readFileSync(join(vbsDir, 'tekstfiler', `${findNode(nodes, name).data}.html`), 'utf8');
+  const errors = read('Fejlnumre');
+  for (const n of [5, 6, 9, 11, 13, 424, 438, 500, 1002, 1025]) assert.match(errors, new RegExp(`<tr><td><code>${n}</code></td><td>[^<]{5,}</td><td>.{10,}</td></tr>`), `fejl ${n}`);
+  assert.ok(read('WshUrlShortcut').includes('TargetPath'));
+  assert.ok(read('WshRemoteError').includes('SourceText'));
+  const drives = read('DriveType konstanter');
+  for (const c of ['Removable', 'Fixed', 'Network', 'CDRom', 'RamDisk']) assert.ok(drives.includes(c), c);
+  // The bit in "x And 4" is the one with the value 4, not bit number 4.
+  const logical = read('Logiske operatorer');
+  assert.ok(!/bit 4 er sat/.test(logical) && logical.includes('bitten med værdien 4'));
+  const wscript = checkObjectStructure(scriptDir, 'WScript');
+  for (const o of ['UrlShortcut', 'RemoteError']) assert.ok(wscript.nodes.some((n) => n.text === o), o);
+});

@@ -190,9 +190,9 @@ Kontrollerne bruger træet, som det blev læst. Har du rettet i dokumentet, så 
     kommandoer: [
       ['Indlæs', '', 'Læser det aktive dokuments koder igen.'],
       ['Udfold, Sammenfold', '', 'Folder hele træet ud eller sammen.'],
-      ['Kontroller for ukendte koder', '', 'Finder koder og slutkoder, der ikke står i listen over kendte koder (**Ukendt kode**, **Ukendt slutkode**).'],
-      ['Kontroller for ukendte attributter', '', 'Finder attributter, som koden ikke har (**Ukendt: navn**).'],
-      ['Kontroller manglende slutkoder', '', 'Finder startkoder, hvis slutkode ikke blev fundet (**Mangler måske slutkode**).'],
+      ['Ukendte koder', '', 'Finder koder og slutkoder, der ikke står i listen over kendte koder (**Ukendt kode**, **Ukendt slutkode**).'],
+      ['Ukendte attributter', '', 'Finder attributter, som koden ikke har (**Ukendt: navn**).'],
+      ['Manglende slutkoder', '', 'Finder startkoder, hvis slutkode ikke blev fundet (**Mangler måske slutkode**).'],
       ['For mange slutkoder', '', 'Finder slutkoder uden startkode (**Mangler måske startkode**).'],
       ['Attributter', '', 'Viser hver kodes attributter.'],
     ],
