@@ -54,5 +54,15 @@ public:
         return true;
     }
     QStringList installedFonts() const override { return fonts; }
+    QStringList missingPrograms; // hasProgram() is false for these
+    bool console = true;         // hasConsole()
+    int shellExecute(const QString& target, const QString& verb, const QStringList& arguments,
+                     const QString& workingFolder) override {
+        calls.append({QStringLiteral("shellExecute"),
+                      QStringList{target, verb} + arguments + QStringList{workingFolder}});
+        return shellResult;
+    }
+    bool hasProgram(const QString& program) const override { return !missingPrograms.contains(program); }
+    bool hasConsole() const override { return console; }
     int count(const QString& what) const;
 };

@@ -1,6 +1,7 @@
 #include "platform/LinuxPlatform.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -8,6 +9,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTemporaryFile>
+#include <QThread>
 #include <QUrl>
 
 #include <sodium.h>
@@ -24,17 +27,124 @@ LinuxPlatform::LinuxPlatform(QString keyFile) : m_keyFile(std::move(keyFile)) {
 
 int LinuxPlatform::shellOpen(const QString& target, const QString& verb, const QString& parameters,
                              const QString& workingFolder) {
-    Q_UNUSED(verb);
+    // The parameters are one argument: splitting a string would let a name add arguments.
+    return shellExecute(target, verb, parameters.isEmpty() ? QStringList() : QStringList{parameters},
+                        workingFolder);
+}
+
+namespace {
+
+const QStringList& terminalNames() {
+    static const QStringList names{QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
+                                   QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"),
+                                   QStringLiteral("xterm")};
+    return names;
+}
+
+// The .desktop file of a desktop id in the XDG application folders.
+QString desktopFile(const QString& id) {
+    return QStandardPaths::locate(QStandardPaths::ApplicationsLocation, id);
+}
+
+// Runs program detached and waits a short while for its exit status; a program still running
+// then has found its handler and counts as started (-1). -2: it could not be started.
+int detachedStatus(const QString& program, const QStringList& arguments, const QString& workingFolder) {
+    QTemporaryFile status(QDir::tempPath() + QStringLiteral("/dererez-open-XXXXXX"));
+    if (!status.open())
+        return QProcess::startDetached(program, arguments, workingFolder) ? -1 : -2;
+    status.close();
+    // The status is written by a small shell whose arguments are the program and its own
+    // arguments, so nothing of the target is ever parsed as shell text.
+    QStringList args{QStringLiteral("-c"), QStringLiteral("s=\"$1\"; shift; \"$@\"; echo $? > \"$s\""),
+                     QStringLiteral("dererez"), status.fileName(), program};
+    args += arguments;
+    // An empty status file means "not finished yet".
+    if (!QProcess::startDetached(QStringLiteral("/bin/sh"), args, workingFolder))
+        return -2;
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 3000) {
+        QFile f(status.fileName());
+        if (f.open(QIODevice::ReadOnly)) {
+            const QByteArray b = f.readAll().trimmed();
+            if (!b.isEmpty())
+                return b.toInt();
+        }
+        QThread::msleep(25);
+    }
+    status.setAutoRemove(false); // the shell still writes to it; the temporary folder is cleaned
+    return -1;
+}
+
+} // namespace
+
+int LinuxPlatform::xdgOpenResult(int exitStatus) {
+    switch (exitStatus) {
+    case -1:
+    case 0:
+        return 42;
+    case -2:
+    case 127:
+        return 31; // the opener itself cannot run
+    case 2:
+        return 2; // file missing
+    case 3:       // no method available for opening
+    case 4:       // the desktop's opener failed: no handler for the type
+        return 31;
+    case 5:
+        return 5; // no permission to read
+    default:
+        return 1;
+    }
+}
+
+int LinuxPlatform::shellExecute(const QString& target, const QString& verb, const QStringList& arguments,
+                                const QString& workingFolder) {
     const bool isUrl = target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"));
     if (!isUrl && !QFileInfo::exists(target))
         return 2; // file not found
+    if (!workingFolder.isEmpty() && !QFileInfo(workingFolder).isDir())
+        return 3; // path not found
     const QFileInfo fi(target);
-    if (!isUrl && fi.isFile() && fi.isExecutable() && !parameters.isNull()) {
-        const QStringList args = QProcess::splitCommand(parameters);
-        return QProcess::startDetached(target, args, workingFolder) ? 42 : 31;
+    if (!isUrl && fi.isFile() && fi.isExecutable() && !arguments.isEmpty())
+        return QProcess::startDetached(fi.absoluteFilePath(), arguments, workingFolder) ? 42 : 31;
+    const QString arg = isUrl ? target : fi.absoluteFilePath();
+    if (verb == QLatin1String("edit")) {
+        // The desktop's plain-text editor; this program never counts as one.
+        if (!hasProgram(QStringLiteral("xdg-mime")) || !hasProgram(QStringLiteral("gio")))
+            return 31;
+        QProcess q;
+        q.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
+        if (!q.waitForFinished(5000))
+            return 31;
+        const QString id = QString::fromLocal8Bit(q.readAllStandardOutput()).trimmed();
+        if (id.isEmpty() || id.startsWith(QStringLiteral("dererez")))
+            return 31;
+        const QString desktop = desktopFile(id);
+        if (desktop.isEmpty())
+            return 31;
+        return xdgOpenResult(
+            detachedStatus(QStringLiteral("gio"), {QStringLiteral("launch"), desktop, arg}, workingFolder));
     }
-    const QString arg = isUrl ? target : QUrl::fromLocalFile(fi.absoluteFilePath()).toString();
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {arg}, workingFolder) ? 42 : 31;
+    if (!hasProgram(QStringLiteral("xdg-open")))
+        return 31;
+    return xdgOpenResult(detachedStatus(QStringLiteral("xdg-open"), {arg}, workingFolder));
+}
+
+bool LinuxPlatform::hasProgram(const QString& program) const {
+    if (program.contains(u'/')) {
+        const QFileInfo fi(program);
+        return fi.isFile() && fi.isExecutable();
+    }
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+bool LinuxPlatform::hasConsole() const {
+    for (const QString& t : terminalNames())
+        if (hasProgram(t))
+            return true;
+    return false;
 }
 
 bool LinuxPlatform::runInConsole(const QString& program, const QStringList& arguments,
@@ -46,10 +156,7 @@ bool LinuxPlatform::runInConsole(const QString& program, const QStringList& argu
                           QStringLiteral("\"$@\"; echo; read -r -p 'Tryk Enter for at lukke...' _"),
                           QStringLiteral("dererez")};
     shellArgs += inner;
-    const QStringList terminals{QStringLiteral("x-terminal-emulator"), QStringLiteral("gnome-terminal"),
-                                QStringLiteral("konsole"), QStringLiteral("xfce4-terminal"),
-                                QStringLiteral("xterm")};
-    for (const QString& t : terminals) {
+    for (const QString& t : terminalNames()) {
         const QString exe = QStandardPaths::findExecutable(t);
         if (exe.isEmpty())
             continue;

@@ -29,6 +29,12 @@ public:
                           const QString& command) override;
     bool unregisterFileType(const QString& extension) override;
     QStringList installedFonts() const override;
+    int shellExecute(const QString& target, const QString& verb, const QStringList& arguments,
+                     const QString& workingFolder) override;
+    bool hasProgram(const QString& program) const override;
+    bool hasConsole() const override;
+    // The shell result code for an exit status of xdg-open.
+    static int xdgOpenResult(int exitStatus);
 
 private:
     bool loadKey(bool create);

@@ -70,4 +70,15 @@ public:
     virtual bool unregisterFileType(const QString& extension) = 0;
 
     virtual QStringList installedFonts() const = 0;
+
+    // Opens target with the desktop's program for the verb ("open"; "edit": the desktop's
+    // plain-text editor, never this program) or, for an executable target, runs it with the
+    // arguments, each one argument as given. Returns a shell result code as shellOpen does; the
+    // desktop opener's own failure is mapped (no handler: 31, missing file: 2).
+    virtual int shellExecute(const QString& target, const QString& verb, const QStringList& arguments,
+                             const QString& workingFolder) = 0;
+    // True when the program can be started (found on the search path, or an executable path).
+    virtual bool hasProgram(const QString& program) const = 0;
+    // True when runInConsole can find a terminal window to run in.
+    virtual bool hasConsole() const = 0;
 };

@@ -23,6 +23,17 @@ void Editor::insertLine(int i, const QString& text) {
     }
 }
 
+QString Editor::lineTextAround(int offset, int before, int after, int* index) const {
+    const int lineNo = lineFromOffset(offset);
+    const QString l = line(lineNo);
+    const int at = std::clamp(offset - lineStart(lineNo), 0, int(l.size()));
+    const int from = std::max(0, at - std::max(0, before));
+    const int to = int(std::min<qsizetype>(l.size(), qsizetype(at) + std::max(0, after)));
+    if (index)
+        *index = at - from;
+    return l.mid(from, to - from);
+}
+
 QString wordAtCaret(const Editor& editor, bool (*isWordChar)(QChar), bool useSelection) {
     if (useSelection && editor.selectionLength() > 0)
         return editor.selectedText();

@@ -33,6 +33,11 @@ public:
     virtual void beginUndoStep() = 0;
     virtual void endUndoStep() = 0;
 
+    // Up to `before` characters before offset and `after` characters from it, both within
+    // offset's line; *index gets offset's place in the result. Per-keystroke readers use it so
+    // that a long line is not copied whole.
+    virtual QString lineTextAround(int offset, int before, int after, int* index) const;
+
     // Derived operations, in terms of the ones above.
     virtual int length() const { return int(text().size()); }
     // The characters from start (clamped to the text); editors override it to avoid a copy of

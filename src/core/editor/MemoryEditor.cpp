@@ -88,3 +88,18 @@ bool MemoryEditor::undo() {
     setSelection(m_selStart, 0);
     return true;
 }
+
+QString MemoryEditor::lineTextAround(int offset, int before, int after, int* index) const {
+    const int at = std::clamp(offset, 0, int(m_text.size()));
+    int from = at;
+    const int fromLimit = std::max(0, at - std::max(0, before));
+    while (from > fromLimit && m_text.at(from - 1) != u'\n')
+        --from;
+    int to = at;
+    const int toLimit = int(std::min<qsizetype>(m_text.size(), qsizetype(at) + std::max(0, after)));
+    while (to < toLimit && m_text.at(to) != u'\n')
+        ++to;
+    if (index)
+        *index = at - from;
+    return m_text.mid(from, to - from);
+}

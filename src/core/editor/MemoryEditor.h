@@ -17,6 +17,7 @@ public:
     int lineStart(int i) const override;
     int lineFromOffset(int offset) const override;
     int length() const override { return int(m_text.size()); }
+    QString lineTextAround(int offset, int before, int after, int* index) const override;
 
     int selectionStart() const override { return m_selStart; }
     int selectionLength() const override { return m_selLength; }

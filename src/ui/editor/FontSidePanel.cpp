@@ -117,7 +117,10 @@ void FontSidePanel::applyFontName(const QString& name) {
     QTextCharFormat f;
     f.setFontFamilies({name});
     m_editor->mergeCurrentCharFormat(f);
-    const int current = int(m_editor->currentCharFormat().fontPointSize());
+    // The effective size: text in the document's default font has no size of its own (0).
+    const QTextCharFormat cf = m_editor->currentCharFormat();
+    const int current = cf.fontPointSize() > 0 ? qRound(cf.fontPointSize())
+                                               : qRound(m_editor->document()->defaultFont().pointSizeF());
     fillSizes(name);
     const int idx = m_sizeBox->findText(QString::number(current));
     if (idx >= 0) {

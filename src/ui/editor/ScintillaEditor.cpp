@@ -12,6 +12,8 @@
 #include <Qsci/qscilexerjavascript.h>
 #include <Qsci/qscilexerxml.h>
 
+#include <algorithm>
+
 namespace {
 constexpr long utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
 
@@ -179,6 +181,41 @@ QString ScintillaEditor::line(int i) const {
     const auto* p =
         reinterpret_cast<const char*>(self->SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
     return QString::fromUtf8(p, end - start);
+}
+
+// Decodes only a window of bytes around the offset, so a long line is never copied whole.
+QString ScintillaEditor::lineTextAround(int offset, int before, int after, int* index) const {
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const long pos = bytePosition(std::max(0, offset));
+    const long line = self->SendScintilla(SCI_LINEFROMPOSITION, pos);
+    const long lineStart = self->SendScintilla(SCI_POSITIONFROMLINE, line);
+    const long lineEnd = self->SendScintilla(SCI_GETLINEENDPOSITION, line);
+    // A UTF-16 unit takes at most three UTF-8 bytes.
+    long from = std::max(lineStart, pos - 3L * std::max(0, before));
+    long to = std::min(lineEnd, pos + 3L * std::max(0, after));
+    // A few bytes more, to see whether the window's end falls inside a character.
+    const long toExt = std::min(lineEnd, to + 4);
+    const auto* p =
+        reinterpret_cast<const unsigned char*>(self->SendScintilla(SCI_GETRANGEPOINTER, from, toExt - from));
+    if (!p) {
+        if (index)
+            *index = 0;
+        return {};
+    }
+    // Cut at character starts, never inside a UTF-8 sequence.
+    long skip = 0;
+    while (from + skip < pos && (p[skip] & 0xC0) == 0x80)
+        ++skip;
+    while (to > pos && to < toExt && (p[to - from] & 0xC0) == 0x80)
+        --to;
+    const long end = to - from;
+    const QString head = QString::fromUtf8(reinterpret_cast<const char*>(p + skip), pos - from - skip);
+    const QString tail =
+        QString::fromUtf8(reinterpret_cast<const char*>(p) + (pos - from), end - (pos - from));
+    const QString h = head.right(std::max(0, before));
+    if (index)
+        *index = int(h.size());
+    return h + tail.left(std::max(0, after));
 }
 
 int ScintillaEditor::lineStart(int i) const {

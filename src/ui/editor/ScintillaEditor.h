@@ -27,6 +27,7 @@ public:
     int lineStart(int i) const override;
     int lineFromOffset(int offset) const override;
     int length() const override;
+    QString lineTextAround(int offset, int before, int after, int* index) const override;
     int selectionStart() const override;
     int cursorPosition() const override;
     QString textRange(int start, int length) const override;

@@ -729,6 +729,8 @@ bool Twinform::loadFile(const QString& path) {
             return true;
         }
         m_rich->setPlainTextMode(true); // not RTF: shown as the text it is
+        // Kept to write an unchanged document back byte for byte, and for its line-end style.
+        m_plainBytes = bytes;
     }
     Edit->loadDocumentUtf8(TextFile::decodeToUtf8(bytes, m_encoding));
     m_fromFile = true;
@@ -739,6 +741,24 @@ bool Twinform::writeFile(const QString& path) {
     QByteArray bytes;
     if (m_rich && !m_rich->isPlainText()) {
         bytes = Rtf::write(m_rich->document());
+    } else if (m_rich && !m_rich->isModified() && !m_plainBytes.isNull()) {
+        bytes = m_plainBytes;
+    } else if (m_rich) {
+        // Plain text in the rich-text editor: its raw text keeps no-break spaces, and the line
+        // ends go back to the style the file was read with.
+        QString text = m_rich->document()->toRawText();
+        text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+        const QLatin1String eol = m_plainBytes.contains("\r\n")  ? QLatin1String("\r\n")
+                                  : m_plainBytes.contains('\r') ? QLatin1String("\r")
+                                                                  : QLatin1String("\n");
+        if (eol != QLatin1String("\n"))
+            text.replace(u'\n', eol);
+        TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;
+        if (enc == TextFile::Encoding::Windows1252 && !TextFile::canEncode1252(text))
+            enc = TextFile::Encoding::Utf8;
+        bytes = TextFile::encode(text, enc);
+        m_encoding = enc;
+        m_plainBytes = bytes;
     } else {
         const QString text = Edit->documentText();
         TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;

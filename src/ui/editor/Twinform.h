@@ -40,6 +40,9 @@ public:
     int DocNo = 0;
     QString CapNavn;
     bool doScript = false;
+    // Start and length of the word being typed or sent to other boxes.
+    int startpos = 0;
+    int selL = 0;
     QPlainTextEdit* uploadInfo = nullptr;
     QLineEdit* findEditWin = nullptr;
 
@@ -122,6 +125,7 @@ private:
     QAction* m_pastePlain = nullptr;
     QAction* m_closeAll = nullptr;
     TextFile::Encoding m_encoding = TextFile::Encoding::Windows1252;
+    QByteArray m_plainBytes; // a plain-text file in the rich-text editor, as read or last written
     bool m_fromFile = false; // loaded from a file or a template: keep its encoding
     bool m_opstart = true;
     bool m_musNede = false;

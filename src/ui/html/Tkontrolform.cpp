@@ -331,11 +331,10 @@ void Tkontrolform::Indlaes() {
     m_strukturNo = m_host.activeDocNo();
     Tinfotag& t = m_host.infotag();
     m_model->setStructure(nullptr);
-    whileBusy([&] {
-        const QString text = editor->text();
-        const HtmlStructure::Lists lists{t.Nosluttagliste, t.Tagliste, t.AlleTagliste, t.Excludeliste};
-        t.structure().read(text, lists, editor->selectionStart(), editor->selectionLength(), t.OnProgress);
-    });
+    // The same reading as the command line's check.
+    if (t.editor() != editor)
+        t.setEditor(editor);
+    whileBusy([&] { t.ReadStructure(); });
     m_model->setStructure(&t.structure());
     m_tree->expandAll();
 }
@@ -362,14 +361,14 @@ void Tkontrolform::visitNode(int node) {
     if (!editor)
         return;
     editor->setFocus();
-    const HtmlStructure& s = m_host.infotag().structure();
-    if (node == 0 || node >= s.nodeCount()) {
+    Tinfotag& t = m_host.infotag();
+    if (node == 0 || node >= t.structure().nodeCount()) {
         editor->setCaret(0);
         return;
     }
-    const int n = editor->length();
-    const int crlfLength = n > 0 ? n + editor->lineCount() - 1 : 0;
-    const HtmlStructure::Visit v = HtmlStructure::visit(s.node(node), crlfLength);
+    if (t.editor() != editor)
+        t.setEditor(editor);
+    const HtmlStructure::Visit v = t.visitNode(node);
     editor->setSelection(v.start, v.length);
 }
 

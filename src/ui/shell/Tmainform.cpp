@@ -11,6 +11,7 @@
 #include "ui/editor/Twinform.h"
 #include "ui/html/HtmlPanel.h"
 #include "ui/html/Tkontrolform.h"
+#include "ui/notebooks/NotebooksInstall.h"
 #include "ui/shell/BoxInstall.h"
 #include "ui/shell/QuestionBoxes.h"
 #include "ui/shell/ShellComponents.h"
@@ -463,4 +464,8 @@ void Tmainform::dropEvent(QDropEvent* e) {
     for (const QUrl& u : e->mimeData()->urls())
         if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
             openwin(u.toLocalFile());
+}
+
+bool Tmainform::showUrlBox() {
+    return showNotebookUrlBox(*this, m_infoform->history());
 }

@@ -115,6 +115,7 @@ public:
     void setSearchText(const QString& text) override;
     void reloadInfoStructure(const QString& structure, const QString& topic) override;
     void structureListsChanged() override;
+    bool showUrlBox() override;
 
     // HtmlHost.
     Tinfotag& infotag() override;
@@ -163,8 +164,6 @@ private:
     bool m_shuttingDown = false;
 
     QToolBar* m_mainPanel = nullptr;
-    QComboBox* m_fontBox = nullptr;
-    QComboBox* m_sizeBox = nullptr;
     QComboBox* m_typeBox = nullptr;
     QLineEdit* m_searchField = nullptr;
     ReopenMenu* m_reopenMenu = nullptr;

@@ -5,6 +5,7 @@
 #include "core/shell/Prompter.h"
 #include "platform/Platform.h"
 #include "ui/common/CommandTable.h"
+#include "ui/editor/DocumentCommands.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Topenform.h"
 #include "ui/editor/Ttypeform.h"
@@ -275,35 +276,14 @@ void Tmainform::buildMainPanel() {
             m_shared->options.filtypeBoxItemIndex = i;
     });
     m_mainPanel->addSeparator();
-    m_fontBox = new QComboBox(m_mainPanel);
-    m_fontBox->addItems(m_shared->platform.installedFonts());
-    if (m_fontBox->findText(opts.bogstavName) < 0)
-        m_fontBox->addItem(opts.bogstavName); // the desktop substitutes a similar font
-    m_fontBox->setCurrentText(opts.bogstavName);
-    m_fontBox->setToolTip(tr("Skrift for aktuelle dokument"));
-    m_fontBox->setMaximumWidth(170);
-    m_mainPanel->addWidget(m_fontBox);
-    m_sizeBox = new QComboBox(m_mainPanel);
-    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 24})
-        m_sizeBox->addItem(QString::number(s));
-    m_sizeBox->setCurrentText(QString::number(opts.bogstavSize));
-    m_sizeBox->setToolTip(tr("Skriftstørrelse for aktuelle dokument"));
-    m_mainPanel->addWidget(m_sizeBox);
-    // The boxes set the active document's font; only "Gem som standardfont" changes the standard one.
-    const auto applyFont = [this] {
-        bool ok = false;
-        const int size = m_sizeBox->currentText().toInt(&ok);
-        if (Twinform* d = activeDocument(); d && ok && size > 0)
-            d->Edit->setDocumentFont(QFont(m_fontBox->currentText(), size));
-    };
-    connect(m_fontBox, &QComboBox::textActivated, this, applyFont);
-    connect(m_sizeBox, &QComboBox::textActivated, this, applyFont);
-    m_mainPanel->addSeparator();
     m_searchField = new QLineEdit(m_mainPanel);
     m_searchField->setPlaceholderText(tr("Søgefelt"));
     m_searchField->setMinimumWidth(110);
     m_searchField->setMaximumWidth(180);
     m_mainPanel->addWidget(m_searchField);
+    // Enter in the search field runs the search its text names.
+    connect(m_searchField, &QLineEdit::returnPressed, this,
+            [this] { searchFieldEntered(*m_commands, m_searchField->text()); });
     m_mainPanel->setVisible(opts.visHovedlinje);
     QAction* hoved = action(QStringLiteral("programelementer.hovedpanelet"));
     hoved->setChecked(opts.visHovedlinje);

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +24,9 @@ private slots:
     void everyShortcutReachesItsCommand_data();
     void everyShortcutReachesItsCommand();
     void commandMessageSurvivesTheKeyRelease();
+    void tabRowSwitchesTheActiveDocument();
+    void positionFollowsTheCaretOfASelection();
+    void openDialogShowsFilesWithoutExtension();
 };
 
 namespace {
@@ -128,6 +132,43 @@ void TestKeys::commandMessageSurvivesTheKeyRelease() {
     QCOMPARE(f.w->status().text(StatusPanels::Message), QStringLiteral("Der er ingen aktuel kode"));
     QTest::keyClick(doc->Edit->widget(), Qt::Key_Right);
     QCOMPARE(f.w->status().text(StatusPanels::Message), QStringLiteral("Pos"));
+}
+
+void TestKeys::tabRowSwitchesTheActiveDocument() {
+    // The wheel or the keys over the tab row change the current tab without a click: the active
+    // document (and so Ctrl+S) follows.
+    Fixture f;
+    f.w->openwin({}, QStringLiteral("*.html"));
+    f.w->openwin({}, QStringLiteral("*.css"));
+    QTabBar* tabs = f.w->documentArea().tabBar();
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(f.w->activeDocument()->DocExt, QStringLiteral(".css"));
+    tabs->setCurrentIndex(0);
+    QCOMPARE(f.w->activeDocument()->DocExt, QStringLiteral(".html"));
+    tabs->setCurrentIndex(1);
+    QCOMPARE(f.w->activeDocument()->DocExt, QStringLiteral(".css"));
+}
+
+void TestKeys::positionFollowsTheCaretOfASelection() {
+    Fixture f;
+    f.w->openwin({}, QStringLiteral("*.txt"));
+    Twinform* doc = f.w->activeDocument();
+    doc->Edit->setText(QStringLiteral("ab\ncd\nef"));
+    doc->Edit->setCaret(1);
+    doc->Edit->setFocus();
+    // Select downwards with the keyboard: the caret ends on the third line.
+    QTest::keyClick(doc->Edit->widget(), Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(doc->Edit->widget(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(doc->posY(), 2);
+    QCOMPARE(doc->posX(), 1);
+    QCOMPARE(f.w->status().text(StatusPanels::Position), QStringLiteral("1,3"));
+    QCOMPARE(f.w->status().text(StatusPanels::Selection), QStringLiteral("1"));
+}
+
+void TestKeys::openDialogShowsFilesWithoutExtension() {
+    Fixture f;
+    f.w->action(QStringLiteral("fil.hent"))->trigger();
+    QCOMPARE(f.prompter.dialogFilters.value(0), QStringLiteral("Alle filer|*"));
 }
 
 QTEST_MAIN(TestKeys)

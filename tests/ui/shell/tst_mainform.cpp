@@ -291,7 +291,9 @@ void TestMainform::encodingsRoundTrip_data() {
                              << QByteArray("\xff\xfe!\0\xe6\0\r\0\n\0", 10);
     QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a.js" << QByteArray("!a\r\nb\r\nc\r\nd");
     QTest::newRow("nul") << QByteArray("a\0b", 3) << "a.txt" << QByteArray("!a\0b", 4);
-    QTest::newRow("not rtf") << QByteArray("plain\r\n") << "a.rtf" << QByteArray("!plain\n");
+    // Plain text in a rich-text window keeps its line ends and its no-break spaces.
+    QTest::newRow("not rtf") << QByteArray("plain\xa0x\r\ny\r\n") << "a.rtf"
+                             << QByteArray("!plain\xa0x\r\ny\r\n");
 }
 
 void TestMainform::encodingsRoundTrip() {
@@ -305,8 +307,7 @@ void TestMainform::encodingsRoundTrip() {
     QVERIFY(d->Gem()); // unchanged: byte for byte
     QFile f(p);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    if (!name.endsWith(QLatin1String(".rtf")))
-        QCOMPARE(f.readAll(), bytes);
+    QCOMPARE(f.readAll(), bytes);
     f.close();
     d->Edit->setCaret(0);
     d->Edit->insertText(QStringLiteral("!"));

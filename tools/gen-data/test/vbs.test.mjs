@@ -150,6 +150,13 @@ test('object structures: members under their object, pictures by kind, fields in
       assert.ok(f.length >= 2 && f[1].trim(), `${text}.${k.text}: syntax field`);
     }
   }
+  // Every object kind the analyser can give a variable has its node by the member list's rule, so
+  // typing a dot after such a variable lists its members.
+  for (const kind of KINDS.filter((k) => !['item', 'items', 'object'].includes(k))) {
+    const o = nodes.find((n, i) => eq(n.text, kind) && n.picture < 3 && children(nodes, i).length);
+    assert.ok(o, `script structure: no node for the kind ${kind}`);
+    assert.ok(childrenOf(nodes, o).some((n) => n.picture < 3), `${kind}: no member below picture 3`);
+  }
   assert.deepEqual(obj.WScript.nodes[0].text, 'WScript');
   assert.deepEqual(childrenOf(obj.Scripting.nodes, obj.Scripting.nodes[0]).map((n) => n.text), ['FileSystemObject', 'Dictionary']);
   const vb = obj.VbScript.nodes;

@@ -1,0 +1,68 @@
+// dererez-cli to-html: a text or rich-text file as the HTML output box shows it.
+#include "cli/CliCommand.h"
+
+#include "core/editor/TextToHtml.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("dererez-cli", text);
+}
+
+const char* const usage = "to-html [--rtf] [--font NAVN] [--size N] FIL";
+
+int usageError(QTextStream& err, const QString& message) {
+    err << message << "\n" << tr("Brug: dererez-cli %1").arg(QString::fromUtf8(usage)) << "\n";
+    return 2;
+}
+
+int runToHtml(const QStringList& args, QTextStream& out, QTextStream& err) {
+    bool forceRtf = false;
+    TextToHtml::PlainFont font;
+    QString file;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a == QLatin1String("--rtf")) {
+            forceRtf = true;
+        } else if (a == QLatin1String("--font") && i + 1 < args.size()) {
+            font.family = args.at(++i);
+            if (font.family.trimmed().isEmpty())
+                return usageError(err, tr("Ugyldigt fontnavn: \"%1\"").arg(font.family));
+        } else if (a == QLatin1String("--size") && i + 1 < args.size()) {
+            bool ok = false;
+            const double size = args.at(++i).toDouble(&ok);
+            if (!ok || !std::isfinite(size) || size <= 0 || size > 1638)
+                return usageError(err, tr("Ugyldig størrelse: %1").arg(args.at(i)));
+            font.pointSize = size;
+        } else if ((a.startsWith(QLatin1String("--")) && a != QLatin1String("--")) || !file.isEmpty()) {
+            return usageError(err, tr("Ukendt tilvalg: %1").arg(a));
+        } else if (a == QLatin1String("--") && i + 1 < args.size() && file.isEmpty()) {
+            file = args.at(++i);
+        } else {
+            file = a;
+        }
+    }
+    if (file.isEmpty())
+        return usageError(err, tr("Der mangler en fil."));
+    QStringList lines;
+    QString error;
+    if (!TextToHtml::convertFile(file, forceRtf || TextToHtml::isRtfName(file), font, lines, &error)) {
+        err << error.replace(u'\r', u'\n') << "\n";
+        return 2;
+    }
+    out.setEncoding(QStringConverter::Utf8);
+    for (const QString& line : std::as_const(lines))
+        out << line << '\n';
+    out.flush();
+    return 0;
+}
+
+const CliRegistration toHtmlCommand({"to-html", "omskriv en tekst- eller rtf-fil til html", &runToHtml});
+
+} // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QTextDocument;
+
+// Rewrites a text or rich-text document as HTML lines: paragraph alignment and indent as div
+// codes, font, size and colour as span codes, bold, italic and underline as b, i and u. The
+// lines are those of the HTML output box's text area.
+namespace TextToHtml {
+
+using Progress = std::function<void(int percent)>;
+
+// The font that plain text shows in (the standard font).
+struct PlainFont {
+    QString family = QStringLiteral("Courier New");
+    double pointSize = 10;
+};
+
+// The conversion over a loaded document: each block is one line (paragraph).
+QStringList RTF_HTML(const QTextDocument& doc, const Progress& progress = {});
+// The same rules for plain lines in one font, without building a document.
+QStringList plainToHtml(const QStringList& lines, const PlainFont& font, const Progress& progress = {});
+
+// Reads a file as a document is read (RTF when asRtf and the bytes are valid RTF, else plain text
+// in the codec's encoding) and converts it. False with a Danish error when it cannot be read.
+bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QStringList& out, QString* error,
+                 const Progress& progress = {});
+// True when the file is read as RTF by its name: the extension .rtf in any letter case.
+bool isRtfName(const QString& path);
+// The types that convert well (the file box's test): .bat .js .vbs .css .txt .wsf .rtf.
+bool isSuitableType(const QString& extension);
+
+} // namespace TextToHtml

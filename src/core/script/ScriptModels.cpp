@@ -1,0 +1,173 @@
+#include "core/script/ScriptModels.h"
+
+#include <QColor>
+#include <QFont>
+#include <QThreadPool>
+
+void ScriptReportModel::append(const QString& text, int icon) {
+    if (m_batch) {
+        m_rows.append({text, icon});
+        return;
+    }
+    const int n = count();
+    beginInsertRows({}, n, n);
+    m_rows.append({text, icon});
+    endInsertRows();
+}
+
+void ScriptReportModel::beginBatch() {
+    if (m_batch)
+        return;
+    beginResetModel();
+    m_batch = true;
+}
+
+void ScriptReportModel::endBatch() {
+    if (!m_batch)
+        return;
+    m_batch = false;
+    endResetModel();
+}
+
+// A whole script's report has hundreds of thousands of rows: they are freed on a worker thread,
+// so that Enter after a whole run does not wait for it.
+static void discard(QList<ScriptReportModel::Row>& rows) {
+    if (rows.size() < 10000) {
+        rows.clear();
+        return;
+    }
+    QList<ScriptReportModel::Row> old;
+    old.swap(rows);
+    QThreadPool::globalInstance()->start([old]() mutable { old.clear(); });
+}
+
+void ScriptReportModel::clear() {
+    if (m_batch) {
+        discard(m_rows);
+        return;
+    }
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    discard(m_rows);
+    endResetModel();
+}
+
+int ScriptReportModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant ScriptReportModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count())
+        return {};
+    const Row& r = m_rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return r.text;
+    case IconRole:
+        return r.icon;
+    case Qt::DecorationRole:
+        if (r.icon >= 0 && r.icon < m_icons.size())
+            return m_icons.at(r.icon);
+        return {};
+    case Qt::ForegroundRole:
+        if (r.icon == 9)
+            return QColor(Qt::white);
+        if (r.icon == 8)
+            return QColor(Qt::darkGreen);
+        if (r.icon == 10)
+            return QColor(Qt::red);
+        return QColor(Qt::black);
+    case Qt::BackgroundRole:
+        return r.icon == 9 ? QColor(0xa6, 0xca, 0xf0) : QColor(Qt::white); // sky blue
+    case Qt::FontRole:
+        if (r.icon == 9) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
+        return {};
+    default:
+        return {};
+    }
+}
+
+ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& valueHeader, QObject* parent)
+    : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
+
+int ScriptPairModel::find(const QString& name) const {
+    if (!m_names.contains(name.toLower()))
+        return -1;
+    for (int i = 0; i < count(); ++i)
+        if (m_rows.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+int ScriptPairModel::find(const QString& name, const QString& value) const {
+    if (!m_names.contains(name.toLower()))
+        return -1;
+    for (int i = 0; i < count(); ++i) {
+        const Row& r = m_rows.at(i);
+        if (r.name.compare(name, Qt::CaseInsensitive) == 0 &&
+            r.value.compare(value, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString ScriptPairModel::valueOf(const QString& name) const {
+    const int i = find(name);
+    return i < 0 ? QString() : m_rows.at(i).value;
+}
+
+void ScriptPairModel::append(const QString& name, const QString& value) {
+    insert(count(), {name, value});
+}
+
+void ScriptPairModel::insert(int i, const Row& row) {
+    beginInsertRows({}, i, i);
+    m_rows.insert(i, row);
+    ++m_names[row.name.toLower()];
+    endInsertRows();
+}
+
+ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
+    beginRemoveRows({}, i, i);
+    Row r = m_rows.takeAt(i);
+    auto it = m_names.find(r.name.toLower());
+    if (it != m_names.end() && --it.value() <= 0)
+        m_names.erase(it);
+    endRemoveRows();
+    return r;
+}
+
+void ScriptPairModel::clear() {
+    if (m_rows.isEmpty())
+        return;
+    beginResetModel();
+    m_rows.clear();
+    m_names.clear();
+    endResetModel();
+}
+
+int ScriptPairModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count();
+}
+
+int ScriptPairModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2;
+}
+
+QVariant ScriptPairModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count() || role != Qt::DisplayRole)
+        return {};
+    const Row& r = m_rows.at(index.row());
+    return index.column() == 0 ? r.name : r.value;
+}
+
+QVariant ScriptPairModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 2)
+        return m_headers[section];
+    return {};
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+// The analyzer's line report: one column of rows, each a text and an icon number (-1: none).
+// Rows with icon 9 are white bold on sky blue, 8 green, 10 red; a blank row has no text.
+class ScriptReportModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Roles { IconRole = Qt::UserRole + 1 };
+    struct Row {
+        QString text;
+        int icon = -1;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+
+    const QList<Row>& rows() const { return m_rows; }
+    int count() const { return int(m_rows.size()); }
+    void append(const QString& text, int icon);
+    void clear();
+    // Between the two, rows are added without a signal each; the views are reset at the end.
+    void beginBatch();
+    void endBatch();
+    // Icons by number, shown as each row's decoration.
+    void setIcons(const QList<QIcon>& icons) { m_icons = icons; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<Row> m_rows;
+    QList<QIcon> m_icons;
+    bool m_batch = false;
+};
+
+// A two-column list of the analyzer: the variable list (name, value type) or the object list
+// (variable name, object kind). Look-ups by name ignore letter case and take the first row.
+class ScriptPairModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    struct Row {
+        QString name;
+        QString value;
+    };
+
+    ScriptPairModel(const QString& nameHeader, const QString& valueHeader, QObject* parent = nullptr);
+
+    const QList<Row>& rows() const { return m_rows; }
+    int count() const { return int(m_rows.size()); }
+    // Index of the first row with this name (and value, when given), or -1.
+    int find(const QString& name) const;
+    int find(const QString& name, const QString& value) const;
+    QString valueOf(const QString& name) const;
+    bool contains(const QString& name) const { return m_names.contains(name.toLower()); }
+
+    void append(const QString& name, const QString& value);
+    void insert(int i, const Row& row);
+    Row takeAt(int i);
+    void removeLast() { takeAt(count() - 1); }
+    void clear();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString m_headers[2];
+    QList<Row> m_rows;
+    QHash<QString, int> m_names; // lower-cased name -> number of rows with it
+};

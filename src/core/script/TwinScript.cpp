@@ -1,0 +1,1355 @@
+#include "core/script/TwinScript.h"
+
+#include "core/editor/Editor.h"
+#include "core/structures/TStruktur.h"
+
+#include <algorithm>
+
+namespace {
+
+// The translated text of a call site, looked up once: the report writes these for every line.
+#define TXT(text)                                                                                            \
+    ([]() -> const QString& {                                                                                \
+        static const QString s = TwinScript::tr(text);                                                       \
+        return s;                                                                                            \
+    }())
+
+const QString kNotFound = QStringLiteral("Emnet blev ikke fundet.");
+
+bool eq(const QString& a, QLatin1String b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Names of the type codes; 9 is "?" as a parameter type and has no name as a return type.
+QString typeName(int code, bool asParameter) {
+    switch (code) {
+    case 0:
+        return QStringLiteral("?");
+    case 1:
+        return QStringLiteral("string");
+    case 2:
+        return QStringLiteral("number");
+    case 3:
+        return QStringLiteral("boolean");
+    case 4:
+        return QStringLiteral("date");
+    case 5:
+        return QStringLiteral("array");
+    case 6:
+        return QStringLiteral("keyvalue");
+    case 7:
+        return QStringLiteral("itemvalue");
+    case 8:
+        return QStringLiteral("key");
+    case 9:
+        return asParameter ? QStringLiteral("?") : QString();
+    case 10:
+        return QStringLiteral("keys");
+    case 50:
+        return QStringLiteral("object");
+    case 51:
+        return QStringLiteral("arguments");
+    case 52:
+        return QStringLiteral("named");
+    case 53:
+        return QStringLiteral("unnamed");
+    case 54:
+        return QStringLiteral("network");
+    case 55:
+        return QStringLiteral("shell");
+    case 56:
+        return QStringLiteral("environment");
+    case 57:
+        return QStringLiteral("exec");
+    case 96:
+        return QStringLiteral("createshortcut");
+    case 97:
+        return QStringLiteral("createscript");
+    case 98:
+        return QStringLiteral("wshcontroller");
+    case 99:
+        return QStringLiteral("dictionary");
+    case 100:
+        return QStringLiteral("filesystemobject");
+    case 101:
+        return QStringLiteral("textstream");
+    case 102:
+        return QStringLiteral("drive");
+    case 103:
+        return QStringLiteral("drives");
+    case 104:
+        return QStringLiteral("file");
+    case 105:
+        return QStringLiteral("files");
+    case 106:
+        return QStringLiteral("folder");
+    case 107:
+        return QStringLiteral("subfolders");
+    case 111:
+        return QStringLiteral("item");
+    case 112:
+        return QStringLiteral("items");
+    default:
+        return {};
+    }
+}
+
+// The return code of a definition's first field: its digits alone, modulo 256; "-" is 250.
+int returnCode(const QString& field) {
+    if (field == QLatin1String("-"))
+        return 250;
+    int code = 0;
+    for (QChar c : field)
+        if (c >= u'0' && c <= u'9')
+            code = (code * 10 + (c.unicode() - u'0')) % 256;
+    return code;
+}
+
+int paramCountOf(const QString& field) {
+    if (field.isEmpty() || field == QLatin1String("-"))
+        return 0;
+    return 1 + int(field.count(u','));
+}
+
+bool isLowerName(const QString& name) {
+    for (QChar c : name)
+        if (c != u'.' && (c < u'a' || c > u'z'))
+            return false;
+    return true;
+}
+
+bool isStringToken(const QString& t) {
+    if (t.isEmpty())
+        return false;
+    return (t.startsWith(u'"') && t.endsWith(u'"')) || t == QLatin1String("&") ||
+           eq(t, QLatin1String("vbcrlf"));
+}
+
+bool isPlainNumber(const QString& t) {
+    for (QChar c : t) {
+        if (c == u' ' || (c >= u'0' && c <= u'9'))
+            continue;
+        switch (c.unicode()) {
+        case '.':
+        case '*':
+        case '+':
+        case '-':
+        case '/':
+        case '^':
+            continue;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- text routines
+
+QStringList ScriptText::splitAt(const QString& text, QChar c, int max, bool outsideQuotes) {
+    QStringList parts;
+    qsizetype from = 0;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (outsideQuotes && ch == u'"')
+            inQuote = !inQuote;
+        if (ch != c || inQuote)
+            continue;
+        if (i == 0) {
+            from = 1;
+            continue;
+        }
+        if (max > 0 && parts.size() >= max)
+            continue;
+        parts.append(text.mid(from, i - from).trimmed());
+        from = i + 1;
+    }
+    if (from < text.size())
+        parts.append(text.mid(from).trimmed());
+    return parts;
+}
+
+QStringList ScriptText::split(const QString& text, const QString& separators) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (separators.contains(text.at(i))) {
+            parts.append(text.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    if (from < text.size())
+        parts.append(text.mid(from));
+    return parts;
+}
+
+int ScriptText::commasOutsideQuotes(const QString& text) {
+    int n = 0;
+    bool inQuote = false;
+    for (QChar c : text) {
+        if (c == u'"')
+            inQuote = !inQuote;
+        else if (c == u',' && !inQuote)
+            ++n;
+    }
+    return n;
+}
+
+using ScriptText::splitAt;
+
+// ---------------------------------------------------------------- settings
+
+TwinScript::TwinScript(QObject* parent) : QObject(parent) {
+    m_infoBox = new ScriptReportModel(this);
+    m_var = new ScriptPairModel(TXT("Emne"), TXT("Værdi"), this);
+    m_obj = new ScriptPairModel(TXT("Objekt"), TXT("Struktur objekt"), this);
+    resetLists();
+}
+
+TwinScript::~TwinScript() = default;
+
+void TwinScript::setStrukturValues(TStruktur* tree) {
+    if (m_values)
+        disconnect(m_values, nullptr, this, nullptr);
+    m_values = tree;
+    if (tree)
+        connect(tree, &QAbstractItemModel::modelReset, this, &TwinScript::valuesReloaded);
+    valuesReloaded();
+}
+
+void TwinScript::valuesReloaded() {
+    m_index.build(m_values);
+    invalidateAll();
+}
+
+void TwinScript::setEditor(Editor* editor) {
+    if (editor == m_editor)
+        return;
+    m_editor = editor;
+    invalidateAll();
+}
+
+void TwinScript::setInfoBox(ScriptReportModel* model) {
+    m_infoBox = model;
+}
+
+void TwinScript::setVariabelDis(ScriptPairModel* model) {
+    m_var = model;
+    invalidateAll();
+}
+
+void TwinScript::setObjektDis(ScriptPairModel* model) {
+    m_obj = model;
+    resetLists();
+}
+
+void TwinScript::message(const QString& text) {
+    if (m_shown.contains(text))
+        return;
+    m_shown.insert(text);
+    if (m_message)
+        m_message(text);
+}
+
+void TwinScript::invalidateFrom(int line) {
+    m_dirtyFrom = std::min(m_dirtyFrom, std::max(0, line));
+    m_notified = true;
+    m_scanReady = false;
+}
+
+void TwinScript::invalidateAll() {
+    invalidateFrom(0);
+}
+
+// ---------------------------------------------------------------- lists
+
+QString TwinScript::findInRec(const QString& name) const {
+    return m_obj ? m_obj->valueOf(name) : QString();
+}
+
+QString TwinScript::lookupVariable(const QString& name) const {
+    return m_var ? m_var->valueOf(name) : QString();
+}
+
+void TwinScript::resetLists() {
+    m_var->clear();
+    m_obj->clear();
+    m_obj->append(QStringLiteral("wscript"), QStringLiteral("wscript"));
+    m_obj->append(QStringLiteral("scripting"), QStringLiteral("scripting"));
+    m_ops.clear();
+    m_entries.clear();
+}
+
+void TwinScript::registerVariable() {
+    // The first row of the name whose type is this one or "function" gives way to the new row.
+    if (m_var->contains(m_rec.Obj)) {
+        const QList<ScriptPairModel::Row>& rows = m_var->rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            const ScriptPairModel::Row& r = rows.at(i);
+            if (r.name.compare(m_rec.Obj, Qt::CaseInsensitive) == 0 &&
+                (r.value.compare(m_rec.VariabelValue, Qt::CaseInsensitive) == 0 ||
+                 eq(r.value, QLatin1String("function")))) {
+                ScriptPairModel::Row taken = m_var->takeAt(i);
+                m_ops.push_back({ListOp::VarRemove, i, taken.name, taken.value});
+                break;
+            }
+        }
+    }
+    m_var->append(m_rec.Obj, m_rec.VariabelValue);
+    m_ops.push_back({ListOp::VarAppend, 0, {}, {}});
+}
+
+void TwinScript::registerObject(const QString& name, const QString& kind) {
+    if (m_obj->contains(name))
+        return;
+    m_obj->append(name, kind);
+    m_ops.push_back({ListOp::ObjAppend, 0, {}, {}});
+}
+
+// ---------------------------------------------------------------- the journal
+
+void TwinScript::restartJournal() {
+    resetLists();
+    GlobalNode = ValueNode = -1;
+    m_rangeEnd = m_groupEnd = 0;
+    m_dirtyFrom = INT_MAX;
+}
+
+void TwinScript::recordLine() {
+    LineEntry e;
+    e.opsEnd = int(m_ops.size());
+    const int before = m_entries.empty() ? 0 : m_entries.back().prefixMaxRead;
+    e.prefixMaxRead = std::max(before, m_maxRead);
+    e.globalNode = GlobalNode;
+    e.valueNode = ValueNode;
+    e.rangeEnd = m_rangeEnd;
+    e.groupEnd = m_groupEnd;
+    e.varCount = m_var->count();
+    e.objCount = m_obj->count();
+    m_entries.push_back(e);
+}
+
+void TwinScript::undoLine() {
+    const int from = m_entries.size() > 1 ? m_entries[m_entries.size() - 2].opsEnd : 0;
+    for (int k = int(m_ops.size()) - 1; k >= from; --k) {
+        ListOp& op = m_ops[size_t(k)];
+        switch (op.kind) {
+        case ListOp::VarAppend:
+            m_var->removeLast();
+            break;
+        case ListOp::VarRemove:
+            m_var->insert(op.index, {op.name, op.value});
+            break;
+        case ListOp::ObjAppend:
+            m_obj->removeLast();
+            break;
+        }
+    }
+    m_ops.resize(size_t(from));
+    m_entries.pop_back();
+}
+
+// The first line to analyse so that the lists and the search state are those after the lines
+// above it: lines whose analysis read nothing that changed since are kept.
+int TwinScript::resumePoint(int last) {
+    const LineEntry* tail = m_entries.empty() ? nullptr : &m_entries.back();
+    if (tail && (tail->varCount != m_var->count() || tail->objCount != m_obj->count()))
+        m_dirtyFrom = 0; // the lists were changed from outside
+    auto valid = std::lower_bound(m_entries.begin(), m_entries.end(), m_dirtyFrom,
+                                  [](const LineEntry& e, int dirty) { return e.prefixMaxRead < dirty; });
+    const int c = std::min(last, int(valid - m_entries.begin()));
+    if (c <= 0) {
+        restartJournal();
+        return 0;
+    }
+    while (int(m_entries.size()) > c)
+        undoLine();
+    const LineEntry& e = m_entries.back();
+    GlobalNode = e.globalNode;
+    ValueNode = e.valueNode;
+    m_rangeEnd = e.rangeEnd;
+    m_groupEnd = e.groupEnd;
+    m_dirtyFrom = INT_MAX;
+    return c;
+}
+
+void TwinScript::registerAll(int toLinjeNo) {
+    if (!m_editor)
+        return;
+    m_shown.clear();
+    m_lineCount = m_editor->lineCount();
+    // Without word of an edit, a changed line count still shows that the text is another.
+    if (m_lineCount != m_journalLineCount && !m_notified)
+        m_dirtyFrom = 0;
+    m_notified = false;
+    m_journalLineCount = m_lineCount;
+
+    const bool all = toLinjeNo < 0;
+    const int last = all ? m_lineCount - 1 : std::min(toLinjeNo, m_lineCount - 1);
+    int start = 0;
+    if (all)
+        restartJournal();
+    else
+        start = resumePoint(last);
+    m_infoBox->clear();
+    m_infoBox->beginBatch();
+    if (m_bar)
+        m_bar(start, m_lineCount);
+    m_lastRunLines = 0;
+    for (int i = start; i <= last; ++i) {
+        if (!all)
+            m_infoBox->clear();
+        m_maxRead = i;
+        const QString raw = m_editor->line(i);
+        if (raw.size() > 1)
+            analyseLine(i, raw);
+        recordLine();
+        ++m_lastRunLines;
+        if (m_bar)
+            m_bar(i + 1, m_lineCount);
+    }
+    m_infoBox->endBatch();
+}
+
+// ---------------------------------------------------------------- one line
+
+void TwinScript::resetLinjeRec() {
+    m_rec = TlinjeRecord();
+    paraArray.clear();
+    MetodeIndex = ObjektIndex = -1;
+    funktionsTekst.clear();
+    ikkeAnalyseret = false;
+}
+
+QStringList TwinScript::tokenize(const QString& text) {
+    resetLinjeRec();
+    QStringList words;
+    QString cur;
+    bool inQuote = false;
+    bool inParen = false;
+    auto flush = [&] {
+        const QString w = cur.trimmed();
+        if (!w.isEmpty())
+            words.append(w);
+        cur.clear();
+    };
+    for (QChar c : text) {
+        if (c == u'"') {
+            ++m_rec.GaseCount;
+            inQuote = !inQuote;
+        } else if (!inQuote && c == u'(') {
+            inParen = true;
+            ++m_rec.ParentesCount;
+        } else if (!inQuote && c == u')') {
+            inParen = false;
+            ++m_rec.ParentesCount;
+        } else if (c == u' ' && !inQuote && !inParen) {
+            flush();
+            continue;
+        }
+        cur.append(c);
+    }
+    flush();
+    return words;
+}
+
+void TwinScript::stripParams(const QString& text, QString& name) {
+    m_rec.Parametre.clear();
+    m_rec.ParamCount = 0;
+    const qsizetype open = text.indexOf(u'(');
+    if (open < 0) {
+        name = text;
+        return;
+    }
+    name = text.left(open);
+    QString params = text.mid(open + 1);
+    if (params.endsWith(u')'))
+        params.chop(1);
+    m_rec.Parametre = params;
+    if (!params.isEmpty())
+        m_rec.ParamCount = 1 + ScriptText::commasOutsideQuotes(params);
+}
+
+bool TwinScript::loopCondition() {
+    QString s = linjeTekst;
+    s.replace(u'(', u' ').replace(u')', u' ');
+    const QStringList w = ScriptText::split(s, QStringLiteral(" "));
+    if (w.size() < 2 || (w.at(1) != QLatin1String("until") && w.at(1) != QLatin1String("while")))
+        return false;
+    m_rec.Information = TXT("Betingelse: ") + w.mid(2).join(QString());
+    return true;
+}
+
+void TwinScript::analyseLine(int i, const QString& raw) {
+    const QString line = raw.trimmed();
+    if (line.isEmpty() || line.at(0) == u'<' || line.at(0) == u'\'')
+        return;
+    resetLinjeRec();
+    RecErUdskrevet = false;
+    ifType = false;
+    LinjeNummer = i + 1;
+    if (line.at(0) == u'=') {
+        m_rec.Info = TXT("Der mangler noget på venstre side af lighedstegnet.");
+        report();
+        return;
+    }
+    linjeTekst = line.toLower();
+    const QStringList words = splitAt(linjeTekst, u' ');
+    const QString first = words.value(0);
+    const bool setLine = first == QLatin1String("set");
+    if ((setLine && words.size() == 1) || isSkipWord(first)) {
+        ikkeAnalyseret = true;
+        report();
+        return;
+    }
+
+    QStringList parts;
+    if (first == QLatin1String("do") || first == QLatin1String("loop")) {
+        if (words.size() == 1)
+            m_rec.Information = first == QLatin1String("do")
+                                    ? TXT("Indleder et loop.")
+                                    : TXT("Loop: Afslutter eller forsætter et loop.");
+        else if (!loopCondition())
+            m_rec.Info = TXT("Der er noget galt med formuleringen.");
+        report();
+        return;
+    } else if (first == QLatin1String("next")) {
+        m_rec.Information = TXT("Next: Afslutter eller forsætter et loop.");
+        report();
+        return;
+    } else if (first == QLatin1String("else")) {
+        m_rec.Information = TXT("Else: Hvis betingelse ikke er opfyldt.");
+        report();
+        return;
+    } else if (first == QLatin1String("end")) {
+        m_rec.Information = words.size() == 1 ? TXT("End: Afslutning på blok.")
+                                              : TXT("End : Afslutning på ") + words.at(1) + TXT("-blok.");
+        report();
+        return;
+    } else if (first == QLatin1String("case")) {
+        m_rec.Information = TXT("Case: Hvis betingelse så udfør...");
+        report();
+        return;
+    } else if (first == QLatin1String("while") || first == QLatin1String("wend")) {
+        m_rec.Information = TXT("Anvend hellere Do...Loop i stedet.");
+        report();
+        return;
+    } else if (first == QLatin1String("on")) {
+        if (linjeTekst == QLatin1String("on error resume next")) {
+            m_rec.Emne = linjeTekst;
+            m_rec.Information = TXT("Springer eventuelle fejl over.");
+        } else {
+            ikkeAnalyseret = true;
+        }
+        report();
+        return;
+    } else if (first == QLatin1String("if") || first == QLatin1String("elseif")) {
+        parts = {linjeTekst};
+        ifType = true;
+    } else {
+        parts = splitAt(linjeTekst, u'=', 1);
+    }
+
+    if (parts.size() >= 2) {
+        VTekst = parts.at(0);
+        HTekst = parts.at(1);
+        LTekst.clear();
+        VTekstOrd = tokenize(VTekst);
+        if (VTekstOrd.isEmpty())
+            return;
+        if (m_rec.ParentesCount % 2) {
+            m_rec.ParentesError = true;
+            report();
+            return;
+        }
+        m_recV = m_rec;
+        HTekstOrd = tokenize(HTekst);
+        if (HTekstOrd.isEmpty())
+            return;
+        if (m_rec.ParentesCount % 2) {
+            m_rec.ParentesError = true;
+            report();
+            return;
+        }
+        m_recH = m_rec;
+    } else {
+        VTekst.clear();
+        HTekst.clear();
+        LTekst = parts.value(0);
+        LTekstOrd = tokenize(LTekst);
+        if (LTekstOrd.isEmpty())
+            return;
+        if (m_rec.ParentesCount % 2) {
+            m_rec.ParentesError = true;
+            report();
+            return;
+        }
+        const QString& w1 = LTekstOrd.at(0);
+        if (LTekstOrd.size() >= 2 && m_rec.ParamCount == 0 &&
+            (w1.count(u'.') == 1 || w1 == QLatin1String("msgbox"))) {
+            // A call written without parentheses: the rest of the line is its parameters.
+            LTekstPara = LTekstOrd.mid(1).join(QString());
+            m_rec.ParamCount = 1 + ScriptText::commasOutsideQuotes(LTekstPara);
+            m_rec.Parametre = LTekstPara;
+            LTekstOrd = {w1};
+        }
+    }
+
+    if (parts.size() < 2) {
+        analyseStatement(i);
+        if (m_rec.Info.isEmpty()) {
+            if (!m_rec.Obj.isEmpty() && !m_rec.VariabelValue.isEmpty())
+                registerVariable();
+            else if (!m_rec.Objekt.isEmpty() && !m_rec.PreObjekt.isEmpty())
+                registerObject(m_rec.Obj, m_rec.Objekt);
+        }
+    } else if (!VTekst.contains(u'.') && m_recH.GaseCount == 2 && isStringToken(HTekst)) {
+        m_rec.Obj = VTekst;
+        m_rec.VariabelValue = QStringLiteral("string");
+        registerVariable();
+        report();
+    } else if (setLine) {
+        analyseSet();
+        if (!m_rec.Objekt.isEmpty() && !m_rec.PreObjekt.isEmpty())
+            registerObject(m_rec.Obj, m_rec.Objekt);
+        report();
+    } else {
+        analyseAssignment();
+        if (m_rec.Info.isEmpty()) {
+            if (!m_rec.Objekt.isEmpty() && !m_rec.PreObjekt.isEmpty())
+                registerObject(m_rec.Obj, m_rec.Objekt);
+            else if (!m_rec.Obj.isEmpty() && !m_rec.VariabelValue.isEmpty())
+                registerVariable();
+        }
+    }
+}
+
+bool TwinScript::functionScan(int i, const QString& name, QString& value) {
+    if (!m_scanReady) {
+        // The first piece of every raw line, cut as the scan cuts it, by line.
+        m_firstPieces.clear();
+        for (int j = 0; j < m_lineCount; ++j) {
+            const QString raw = m_editor->line(j);
+            qsizetype from = raw.startsWith(u' ') ? 1 : 0;
+            qsizetype end = raw.indexOf(u' ', from);
+            const QString piece = (end < 0 ? raw.mid(from) : raw.mid(from, end - from)).trimmed().toLower();
+            if (end < 0 && from >= raw.size())
+                continue; // no pieces at all
+            m_firstPieces[piece].append(j);
+        }
+        m_scanReady = true;
+    }
+    auto after = [&](const QString& key) {
+        auto h = m_firstPieces.constFind(key);
+        if (h == m_firstPieces.cend())
+            return INT_MAX;
+        auto it = std::upper_bound(h->cbegin(), h->cend(), i);
+        return it == h->cend() ? INT_MAX : *it;
+    };
+    const int end = after(QStringLiteral("end"));
+    const int hit = after(name);
+    const int j = std::min(end, hit);
+    m_maxRead = std::max(m_maxRead, j == INT_MAX ? m_lineCount : j);
+    if (j == INT_MAX || end <= hit)
+        return false;
+    value = splitAt(m_editor->line(j), u' ').mid(2).join(QString()).toLower();
+    return true;
+}
+
+void TwinScript::analyseStatement(int i) {
+    const QStringList& w = LTekstOrd;
+    const int n = int(w.size());
+    if (n == 2 && w.at(0) == QLatin1String("function")) {
+        m_rec.Obj = w.at(1).section(u'(', 0, 0).trimmed();
+        m_maxRead = std::max(m_maxRead, i + 1 < m_lineCount ? i : m_lineCount);
+        if (i + 1 < m_lineCount) {
+            QString value;
+            if (functionScan(i, m_rec.Obj.toLower(), value) && !value.isEmpty()) {
+                const QString t = typeOf(value);
+                m_rec.VariabelValue = !t.isEmpty()                 ? t
+                                      : !m_rec.ReturnVal.isEmpty() ? m_rec.ReturnVal
+                                                                   : QStringLiteral("function");
+            }
+            report();
+            return;
+        }
+    }
+    if (n == 2 && w.at(0) == QLatin1String("sub")) {
+        m_rec.Obj = w.at(1).section(u'(', 0, 0).trimmed();
+        m_rec.VariabelValue = QStringLiteral("Sub");
+        report();
+        return;
+    }
+    if (n == 5 && w.at(1) == QLatin1String("each")) {
+        m_rec.Obj = w.at(2);
+        const QStringList pieces = ScriptText::split(w.at(4), QStringLiteral("."));
+        QString call;
+        if (pieces.size() == 2) {
+            itemKindOf(pieces.at(1));
+            call = pieces.at(0) + u'.' + pieces.at(1);
+        } else if (pieces.size() == 1) {
+            const QString kind = findInRec(pieces.at(0));
+            call = pieces.at(0) + u'.' + kind;
+            itemKindOf(kind);
+        }
+        if (m_rec.Objekt.isEmpty())
+            analyseCall(call);
+        report();
+        return;
+    }
+    if (ifType && w.last() == QLatin1String("then")) {
+        if (n == 5) {
+            const QString cond = w.at(1) + w.at(2) + w.at(3);
+            if (isComparison(cond)) {
+                resetLinjeRec();
+                m_rec.Emne = cond;
+                m_rec.VariabelValue = QStringLiteral("Boolean");
+            } else {
+                m_rec.Emne = cond;
+            }
+            report();
+            return;
+        }
+        if (n == 3) {
+            analyseCall(w.at(1));
+            report();
+            return;
+        }
+    }
+    if (n == 3 && w.at(0) == QLatin1String("select") && w.at(1) == QLatin1String("case")) {
+        const QString& name = w.at(2);
+        const QString t = lookupVariable(name);
+        m_rec.Information = !t.isEmpty() ? name + QStringLiteral(": ") + t
+                                         : TXT("Variablen ") + u'"' + name + u'"' + TXT(" blev ikke fundet.");
+        report();
+        return;
+    }
+    for (const QString& word : w) {
+        if (analyseCall(word)) {
+            m_rec.Info.clear();
+            m_rec.Emne = word;
+            report();
+        } else {
+            const QString t = lookupVariable(word);
+            if (!t.isEmpty()) {
+                m_rec.Info.clear();
+                m_rec.Emne = word;
+                m_rec.VariabelValue = t;
+                report();
+            }
+        }
+    }
+}
+
+void TwinScript::analyseSet() {
+    const QStringList left = VTekstOrd;
+    const QStringList right = HTekstOrd;
+    m_rec.Obj = left.value(1);
+    if (left.size() != 2) {
+        m_rec.Info = TXT("Der synes at være noget galt på venstre side af lighedstegnet.");
+        return;
+    }
+    if (!analyseCall(right.at(0)))
+        return;
+    if (m_rec.Objekt.isEmpty() && m_rec.ParamCount > 0) {
+        // CreateObject("Programme.Name"): the programme name tells the kind.
+        m_rec.Obj.clear();
+        m_rec.Emne = right.at(0);
+        report();
+        m_rec.Obj = left.at(1);
+        const QStringList pieces = splitAt(m_rec.Parametre.section(u',', 0, 0), u'"');
+        if (pieces.size() == 1) {
+            m_rec.Parametre.clear();
+            m_rec.Paratype.clear();
+            m_rec.VariabelValue.clear();
+            m_rec.ParamCount = 0;
+            paraArray.clear();
+            QString piece = pieces.at(0);
+            m_rec.Emne = piece;
+            if (piece == QLatin1String("wshcontroller"))
+                piece = QStringLiteral("wshcontroller.wshcontroller");
+            if (analyseCall(piece)) {
+                m_rec.Objekt = m_rec.Metode;
+                m_rec.Metode.clear();
+            } else {
+                m_rec.Info = TXT("Der synes at være fejl i linjen.");
+            }
+        } else {
+            m_rec.Info = TXT("Linjen blev ikke forstået.");
+        }
+    }
+}
+
+void TwinScript::analyseAssignment() {
+    const QStringList left = VTekstOrd;
+    const QStringList right = HTekstOrd;
+    m_rec.Obj = left.at(0);
+    if (left.size() == 1) {
+        const QString word = left.at(0);
+        bool reported = false;
+        const qsizetype dots = word.count(u'.');
+        if (dots == 1) {
+            if (!analyseCall(word)) {
+                resetLinjeRec();
+                m_rec.Emne = word;
+                m_rec.Info = TXT("Emnet synes ikke korrekt.");
+                report();
+                return;
+            }
+            m_rec.Emne = word;
+            report();
+            reported = true;
+        } else if (dots > 1) {
+            m_rec.Info = TXT("Linjen blev ikke behandlet.");
+            report();
+            return;
+        }
+        if (isComparison(HTekst)) {
+            m_rec.Info.clear();
+            m_rec.Emne = linjeTekst;
+            if (!reported)
+                report();
+            return;
+        }
+        const bool hasAmp = HTekst.contains(u'&');
+        QString lastType;
+        for (int k = 0; k < right.size(); ++k) {
+            const QString& w = right.at(k);
+            resetLinjeRec();
+            m_rec.Obj = word;
+            m_rec.Emne = w;
+            QString t = lookupVariable(w);
+            if (!t.isEmpty()) {
+                m_rec.Info.clear();
+                m_rec.VariabelValue = t;
+                lastType = t;
+                report();
+                continue;
+            }
+            t = w.contains(u'(') ? lookupVariable(w.section(u'(', 0, 0)) : QString();
+            if (!t.isEmpty()) {
+                m_rec.Info.clear();
+                m_rec.VariabelValue =
+                    (t == QLatin1String("array") || t == QLatin1String("function")) ? QStringLiteral("?") : t;
+                lastType = t;
+                report();
+                continue;
+            }
+            if (analyseCall(w)) {
+                m_rec.Info.clear();
+                report();
+                continue;
+            }
+            if (k == 0) {
+                t = typeOf(HTekst, right);
+                if (!t.isEmpty()) {
+                    if (m_rec.ParamCount > 0)
+                        analyseParameters();
+                    resetLinjeRec();
+                    m_rec.Obj = word;
+                    m_rec.VariabelValue = t;
+                    report();
+                    break;
+                }
+            }
+            t = typeOf(w);
+            if (!t.isEmpty()) {
+                m_rec.Info.clear();
+                m_rec.VariabelValue = t;
+                lastType = t;
+                continue;
+            }
+            if (m_rec.Information == kNotFound) {
+                m_rec.PreObjekt.clear();
+                report();
+            } else if (!m_rec.Info.isEmpty()) {
+                if (!hasAmp) {
+                    report();
+                } else {
+                    m_rec.VariabelValue = QStringLiteral("string");
+                    if (lastType != QLatin1String("string"))
+                        report();
+                }
+                break;
+            }
+        }
+        if (!lastType.isEmpty())
+            m_rec.VariabelValue = lastType;
+        return;
+    }
+    if (left.size() == 2 && left.at(0) == QLatin1String("for")) {
+        m_rec.Obj = left.at(1);
+        QString start, end, step;
+        int phase = 0;
+        for (const QString& w : right) {
+            if (phase == 0 && w == QLatin1String("to"))
+                phase = 1;
+            else if (phase == 1 && w == QLatin1String("step"))
+                phase = 2;
+            else
+                (phase == 0 ? start : phase == 1 ? end : step) += w;
+        }
+        if (!start.isEmpty() && !end.isEmpty()) {
+            m_rec.Information = TXT("Genneløbes fra ") + start + TXT(" til ") + end;
+            if (!step.isEmpty())
+                m_rec.Information += TXT(" Step: ") + step;
+        } else {
+            m_rec.Info = TXT("Der synes at være fejl i formuleringen.");
+        }
+        report();
+        return;
+    }
+    if (left.size() >= 3) {
+        ikkeAnalyseret = true;
+        report();
+    }
+}
+
+// ---------------------------------------------------------------- look-ups
+
+bool TwinScript::findObject(const QString& kind) {
+    const int i = m_index.findObject(kind.toLower());
+    if (i < 0)
+        return false;
+    ObjektIndex = m_index.node(i).icon;
+    GlobalNode = i + 1 < m_index.size() ? i + 1 : -1;
+    m_rangeEnd = m_index.node(i).subtreeEnd;
+    m_rec.PreObjekt = kind;
+    return true;
+}
+
+bool TwinScript::findMember(const QString& name) {
+    int start = GlobalNode;
+    if (start >= 0 && m_rec.PreObjekt.compare(name, Qt::CaseInsensitive) == 0 && m_index.node(start).icon < 4)
+        --start;
+    if (start < 0)
+        return false;
+    // The object's own members end the search as a Stop node does.
+    const int end = std::min(m_rangeEnd, m_index.nextStop(start));
+    const int i = m_index.find(name.toLower(), start, end);
+    if (i < 0)
+        return false;
+    const ValuesIndex::Node& n = m_index.node(i);
+    funktionsTekst = n.parent >= 0 ? m_index.node(n.parent).text : n.text;
+    m_rec.Metode = name;
+    GlobalNode = i;
+    MetodeIndex = n.icon;
+    return true;
+}
+
+bool TwinScript::findGroup(const QString& name) {
+    const int i = m_index.find(name.toLower(), 0, m_index.firstStop());
+    if (i < 0)
+        return false;
+    ValueNode = i + 1 < m_index.size() ? i + 1 : -1;
+    m_groupEnd = m_index.node(i).subtreeEnd;
+    return true;
+}
+
+bool TwinScript::findInGroup(const QString& group, const QString& name) {
+    if (!findGroup(group) || ValueNode < 0)
+        return false;
+    const int end = std::min(m_groupEnd, m_index.nextStop(ValueNode));
+    const int i = m_index.find(name.toLower(), ValueNode, end);
+    if (i < 0)
+        return false;
+    ValueNode = i;
+    return true;
+}
+
+QString TwinScript::groupType() const {
+    if (ValueNode < 0)
+        return {};
+    return typeName(returnCode(m_index.node(ValueNode).data.section(u'|', 0, 0)), false);
+}
+
+bool TwinScript::isSkipWord(const QString& word) const {
+    return !word.isEmpty() && m_index.keyword(word.toLower()) == 0;
+}
+
+bool TwinScript::readDefinition() {
+    returnIndex = 0;
+    if (GlobalNode < 0)
+        return false;
+    const ValuesIndex::Node& node = m_index.node(GlobalNode);
+    if (!node.hasData) {
+        message(TXT("Fejl: Manglende data i kontrolstrukturen."));
+        return false;
+    }
+    aDef = node.data.split(u'|');
+    const int code = returnCode(aDef.at(0));
+    const QString returnName = typeName(code, false);
+    returnIndex = code;
+    if (aDef.size() >= 2 && aDef.at(1) == QLatin1String("?"))
+        aDef[1] = QStringLiteral("0");
+    int required = 0;
+    if (aDef.size() < 2) {
+        if (m_rec.ParamCount > 0) {
+            m_rec.Info = TXT("Parameterfejl");
+            return false;
+        }
+    } else {
+        required = paramCountOf(aDef.at(1));
+        const int optional = aDef.size() > 2 ? paramCountOf(aDef.at(2)) : 0;
+        if ((m_rec.ParamCount < required || m_rec.ParamCount > required + optional) &&
+            aDef.at(1) != QLatin1String("0")) {
+            m_rec.Info = TXT("Kontroller for parameterfejl.");
+            return false;
+        }
+    }
+    if (required > 0) {
+        bool ok = true;
+        auto names = [&](const QString& field) {
+            QStringList out;
+            if (field.isEmpty() || field == QLatin1String("-"))
+                return out;
+            for (const QString& c : field.split(u',')) {
+                bool isNumber = false;
+                const int v = c.trimmed().toInt(&isNumber);
+                if (!isNumber)
+                    ok = false;
+                out.append(typeName(v, true));
+            }
+            return out;
+        };
+        QString text =
+            (required == 1 ? TXT("Parametertype: ") : TXT("Parametertyper: ")) + names(aDef.at(1)).join(u',');
+        if (aDef.size() > 2)
+            text += QStringLiteral(" [") + names(aDef.at(2)).join(u',') + u']';
+        if (!ok) {
+            message(TXT("Der opstod en ukendt fejl!"));
+            return false;
+        }
+        m_rec.Paratype = text;
+    } else if (m_rec.ParamCount > 0) {
+        m_rec.Paratype = TXT("Metode uden parameter.");
+    }
+    m_rec.ReturnVal = returnName;
+    if (returnIndex >= 50)
+        m_rec.Objekt = returnName;
+    else if (linjeTekst.count(u'=') == 1)
+        m_rec.VariabelValue = returnName;
+    return true;
+}
+
+bool TwinScript::analyseCall(const QString& text) {
+    m_rec.PreObjekt.clear();
+    m_rec.Metode.clear();
+    MetodeIndex = ObjektIndex = -1;
+    if (text.size() <= 1)
+        return false;
+    QString name = text;
+    if (m_rec.ParamCount == 0)
+        stripParams(text, name);
+    if (!isLowerName(name))
+        return false;
+    const QStringList parts = splitAt(name, u'.');
+    if (parts.size() == 1) {
+        if (!findObject(QStringLiteral("Funktioner")) || !findMember(parts.at(0))) {
+            m_rec.Information = kNotFound;
+            m_rec.PreObjekt.clear();
+            return false;
+        }
+    } else if (parts.size() == 2) {
+        QString kind = findInRec(parts.at(0));
+        if (kind.isEmpty())
+            kind = parts.at(0);
+        if (!findObject(kind)) {
+            m_rec.Info = TXT("Preobjektet blev ikke fundet.");
+            return false;
+        }
+        if (!findMember(parts.at(1))) {
+            m_rec.Information = kNotFound;
+            return false;
+        }
+    } else {
+        // Three or more parts are not looked up.
+        m_rec.Information = kNotFound;
+        return false;
+    }
+    if (!readDefinition()) {
+        if (m_rec.Info.isEmpty())
+            m_rec.Info = TXT("Metodeanalysen blev ikke gennemført.");
+        return false;
+    }
+    analyseParameters();
+    return true;
+}
+
+bool TwinScript::analyseParameters() {
+    if (m_rec.ParamCount == 0)
+        return false;
+    const QStringList pieces = splitAt(m_rec.Parametre, u',', 0, true);
+    paraArray.clear();
+    for (const QString& raw : pieces) {
+        const QString p = raw.trimmed();
+        QString t = typeOf(p, splitAt(p, u'&'));
+        if (t.isEmpty())
+            t = lookupVariable(p);
+        if (t.isEmpty()) {
+            if (m_obj->contains(p)) {
+                t = QStringLiteral("object");
+            } else if (!p.contains(u'&')) {
+                t = QStringLiteral("?");
+                m_rec.Information = TXT("Parametre blev ikke analyseret.");
+            } else {
+                t = QStringLiteral("string");
+            }
+        }
+        paraArray.append(t);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- types
+
+bool TwinScript::isNumberExpression(const QString& t) const {
+    for (QChar c : t) {
+        if (c == u' ' || (c >= u'0' && c <= u'9'))
+            continue;
+        switch (c.unicode()) {
+        case '.':
+        case '*':
+        case '+':
+        case '-':
+        case '/':
+        case '^':
+            continue;
+        default:
+            break;
+        }
+        if (c >= u'a' && c <= u'z' && eq(lookupVariable(QString(c)), QLatin1String("number")))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+bool TwinScript::isKnownScalar(const QString& t) {
+    auto scalar = [](const QString& s) {
+        return eq(s, QLatin1String("string")) || eq(s, QLatin1String("number")) ||
+               eq(s, QLatin1String("date"));
+    };
+    return scalar(callType(t)) || isPlainNumber(t) || scalar(lookupVariable(t));
+}
+
+bool TwinScript::isStringPart(const QString& t) {
+    return isStringToken(t) || t == QLatin1String("&") || t == QLatin1String("&_") ||
+           eq(t, QLatin1String("vbcrlf")) || isKnownScalar(t);
+}
+
+QString TwinScript::callType(const QString& expr) {
+    const QStringList parts = splitAt(expr, u'.');
+    bool found = false;
+    if (parts.size() == 1)
+        found = findInGroup(QStringLiteral("Funktioner"), parts.at(0));
+    else if (parts.size() == 2)
+        found = findInGroup(findInRec(parts.at(0)), parts.at(1));
+    return found ? groupType() : QString();
+}
+
+QString TwinScript::typeOf(const QString& expr, const QStringList& given) {
+    const QStringList parts = given.isEmpty() ? QStringList{expr} : given;
+    if (isNumberExpression(expr))
+        return QStringLiteral("number");
+    if (parts.size() == 1) {
+        if (eq(expr, QLatin1String("true")) || eq(expr, QLatin1String("false")))
+            return QStringLiteral("boolean");
+        if (isStringToken(expr))
+            return QStringLiteral("string");
+        QString t = callType(expr);
+        if (t.isEmpty())
+            t = lookupVariable(expr);
+        return t;
+    }
+    for (const QString& p : parts)
+        if (!isStringPart(p))
+            return {};
+    return QStringLiteral("string");
+}
+
+bool TwinScript::isComparison(const QString& text) {
+    if (eq(text, QLatin1String("true")) || eq(text, QLatin1String("false"))) {
+        m_rec.VariabelValue = QStringLiteral("boolean");
+        return true;
+    }
+    const int e = int(splitAt(text, u'=', 0, true).size());
+    const int g = int(splitAt(text, u'>', 0, true).size());
+    const int l = int(splitAt(text, u'<', 0, true).size());
+    const bool candidate = (e == 2 && ((g == 1 && l == 1) || (g == 2 && l == 1) || (g == 1 && l == 2))) ||
+                           (e != 2 && g == 2 && e == 1 && (l == 1 || l == 2)) ||
+                           (e != 2 && g != 2 && l == 2 && e == 1 && (g == 1 || g == 2));
+    if (!candidate)
+        return false;
+    // "<>", "<=" and ">=" count as one operator: every second operator character stores nothing.
+    QStringList operands;
+    QString cur;
+    bool on = true;
+    for (QChar c : text) {
+        if (c == u'<' || c == u'=' || c == u'>') {
+            if (on) {
+                operands.append(cur.trimmed());
+                cur.clear();
+            }
+            on = !on;
+        } else {
+            cur.append(c);
+        }
+    }
+    operands.append(cur.trimmed());
+    if (operands.size() != 2)
+        return false;
+    for (const QString& op : std::as_const(operands)) {
+        if (isStringToken(op) || isNumberExpression(op))
+            continue;
+        const QStringList pieces = ScriptText::split(op, QStringLiteral("()"));
+        const QString name = pieces.value(0);
+        if (pieces.size() >= 2) {
+            m_rec.Parametre = pieces.at(1);
+            m_rec.ParamCount = int(pieces.at(1).count(u',')) + 1;
+        } else {
+            m_rec.Paratype.clear();
+            m_rec.Parametre.clear();
+            m_rec.ParamCount = 0;
+            paraArray.clear();
+        }
+        if (analyseCall(name)) {
+            report();
+            m_rec.PreObjekt.clear();
+            m_rec.Metode.clear();
+        } else if (lookupVariable(op).isEmpty()) {
+            m_rec.Info = TXT("Eventuel fejl: ") + op;
+            return false;
+        }
+    }
+    m_rec.Paratype.clear();
+    m_rec.Parametre.clear();
+    m_rec.ParamCount = 0;
+    paraArray.clear();
+    m_rec.VariabelValue = QStringLiteral("boolean");
+    return true;
+}
+
+void TwinScript::itemKindOf(const QString& collection) {
+    const QString c = collection.toLower();
+    if (c == QLatin1String("drives")) {
+        m_rec.Objekt = QStringLiteral("drive");
+        m_rec.PreObjekt = QStringLiteral("filesystemobject");
+    } else if (c == QLatin1String("subfolders")) {
+        m_rec.Objekt = QStringLiteral("folder");
+        m_rec.PreObjekt = QStringLiteral("folder");
+    } else if (c == QLatin1String("files")) {
+        m_rec.Objekt = QStringLiteral("file");
+        m_rec.PreObjekt = QStringLiteral("folder");
+    } else if (c == QLatin1String("items")) {
+        m_rec.Objekt = QStringLiteral("item");
+        m_rec.PreObjekt = QStringLiteral("WMI");
+    } else if (c == QLatin1String("environment")) {
+        m_rec.VariabelValue = QStringLiteral("string");
+    } else if (c == QLatin1String("keys")) {
+        m_rec.VariabelValue = QStringLiteral("key");
+    }
+}
+
+// ---------------------------------------------------------------- the report
+
+void TwinScript::report() {
+    ScriptReportModel& box = *m_infoBox;
+    const QString number = QString::number(LinjeNummer);
+    if (ikkeAnalyseret) {
+        if (!IkkeNonAna) {
+            if (box.count() > 0 && !RecErUdskrevet)
+                box.append(QString(), -1);
+            box.append(number + TXT(": Ikke analyseret."), 9);
+        }
+        return;
+    }
+    if (box.count() > 1 && !RecErUdskrevet && !box.rows().last().text.isEmpty())
+        box.append(QString(), -1);
+    const TlinjeRecord& r = m_rec;
+    const QString parenFault = TXT("Der er måske noget galt med parenteserne.");
+    if (KunFejlInfo) {
+        if (r.Info.isEmpty() && !r.ParentesError)
+            return;
+        box.append(TXT("Linje: ") + number, 9);
+        if (!r.Emne.isEmpty())
+            box.append(TXT("Emne: ") + r.Emne, 8);
+        if (!r.Info.isEmpty())
+            box.append(r.Info, 10);
+        if (!r.Information.isEmpty())
+            box.append(r.Information, 11);
+        if (r.ParentesError)
+            box.append(parenFault, 10);
+        RecErUdskrevet = true;
+        return;
+    }
+    if (RecErUdskrevet)
+        box.append(QString(), -1);
+    else
+        box.append(TXT("Linje: ") + number, 9);
+    if (!r.Emne.isEmpty())
+        box.append(TXT("Emne: ") + r.Emne, 8);
+    if (!r.Information.isEmpty())
+        box.append(r.Information, 11);
+    if (!r.Info.isEmpty())
+        box.append(r.Info, 10);
+    if (r.ParentesError)
+        box.append(parenFault, 10);
+    const bool generalObject = r.Objekt == QLatin1String("object");
+    if (!r.PreObjekt.isEmpty() && !generalObject) {
+        if (ObjektIndex == 1)
+            box.append(TXT("PreProperty: ") + r.PreObjekt, 1);
+        else if (ObjektIndex == 2)
+            box.append(TXT("VbScript: ") + funktionsTekst, 8);
+        else
+            box.append(TXT("PreObjekt: ") + r.PreObjekt, 0);
+    }
+    if (!r.Objekt.isEmpty()) {
+        box.append(TXT("Objekt: ") + r.Objekt, 0);
+        if (!r.Obj.isEmpty())
+            box.append(TXT("Objektinstans: ") + r.Obj, 0);
+    }
+    if (!r.Metode.isEmpty()) {
+        if (!r.PreObjekt.isEmpty() && generalObject)
+            box.append(TXT("PreObjekt: ") + r.PreObjekt, ObjektIndex);
+        switch (MetodeIndex) {
+        case 0:
+            box.append(TXT("Objekt: ") + r.Metode, 0);
+            break;
+        case 1:
+            box.append(TXT("Property: ") + r.Metode, 1);
+            break;
+        case 2:
+            box.append(TXT("Function: ") + r.Metode, 2);
+            break;
+        case 3:
+            box.append(TXT("Sub: ") + r.Metode, 3);
+            break;
+        default:
+            box.append(TXT("Metode: ") + r.Metode, -1);
+            break;
+        }
+    }
+    if (!r.ReturnVal.isEmpty())
+        box.append(TXT("Returneringsværdi: ") + r.ReturnVal, -1);
+    if (!r.Paratype.isEmpty())
+        box.append(u'*' + r.Paratype, -1);
+    if (!paraArray.isEmpty())
+        box.append(TXT("*Indførte: ") + paraArray.join(u','), -1);
+    if (!r.Parametre.isEmpty())
+        box.append(TXT("Parametre: ") + r.Parametre, -1);
+    if (r.ParamCount > 0)
+        box.append(TXT("Antal: ") + QString::number(r.ParamCount), -1);
+    if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
+        box.append(TXT("*Variabel: ") + r.Obj, -1);
+        box.append(TXT("*Værdi: ") + r.VariabelValue, -1);
+    } else if (!r.Obj.isEmpty() && r.Objekt.isEmpty()) {
+        box.append(TXT("Obj: ") + r.Obj, -1);
+    } else if (r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
+        box.append(TXT("Værdi: ") + r.VariabelValue, -1);
+    }
+    RecErUdskrevet = true;
+}

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "core/script/ScriptModels.h"
+#include "core/script/ValuesIndex.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <climits>
+#include <functional>
+#include <vector>
+
+class Editor;
+class TStruktur;
+
+// The text routines of the analyzer, shared with its tests and the fuzz target.
+namespace ScriptText {
+// Cuts at c: a c at the very first position is dropped, every other c ends a part (trimmed, kept
+// even when empty) until max parts are cut (max > 0); a non-empty rest is the last part.
+QStringList splitAt(const QString& text, QChar c, int max = 0, bool outsideQuotes = false);
+// Cuts at every separator character, keeping empty parts but not a trailing empty one.
+QStringList split(const QString& text, const QString& separators);
+int commasOutsideQuotes(const QString& text);
+} // namespace ScriptText
+
+// The VBScript analyzer: reads a document line by line on the editor seam and reports, for each
+// line, what it understood and what looks wrong, keeping a variable list and an object list as it
+// goes. Everything it knows about VBScript comes from the values structure. Its state after each
+// line is journalled, so analysing up to a line after an edit resumes where the text is unchanged
+// instead of starting again from the top.
+class TwinScript : public QObject {
+    Q_OBJECT
+public:
+    struct TlinjeRecord {
+        QString Emne;
+        QString Info;
+        QString Information;
+        bool ParentesError = false;
+        QString Obj;
+        QString PreObjekt;
+        QString Objekt;
+        QString Metode;
+        QString ReturnVal;
+        QString VariabelValue;
+        QString Paratype;
+        QString Parametre;
+        int ParamCount = 0;
+        int GaseCount = 0;
+        int ParentesCount = 0;
+    };
+
+    explicit TwinScript(QObject* parent = nullptr);
+    ~TwinScript() override;
+
+    // --- settings
+    void setStruktur(TStruktur* tree) { m_struktur = tree; }
+    TStruktur* Struktur() const { return m_struktur; }
+    // The values structure; re-indexed whenever it is (re)loaded.
+    void setStrukturValues(TStruktur* tree);
+    TStruktur* StrukturValues() const { return m_values; }
+    void setEditor(Editor* editor);
+    Editor* editor() const { return m_editor; }
+    void setInfoBox(ScriptReportModel* model);
+    ScriptReportModel* infoBox() const { return m_infoBox; }
+    void setVariabelDis(ScriptPairModel* model);
+    ScriptPairModel* VariabelDis() const { return m_var; }
+    // Setting the object list also resets both lists.
+    void setObjektDis(ScriptPairModel* model);
+    ScriptPairModel* ObjektDis() const { return m_obj; }
+    // Progress: called with (position, maximum) once per line.
+    void setBar(std::function<void(int, int)> bar) { m_bar = std::move(bar); }
+    // Where the component's own failure messages go (each shown at most once per run).
+    void setMessageHandler(std::function<void(const QString&)> handler) { m_message = std::move(handler); }
+    bool KunFejlInfo = false;
+    bool IkkeNonAna = false;
+
+    // --- analysis
+    // Analyses lines 0..toLinjeNo (-1: all, the report keeping every line's rows; otherwise the
+    // report shows the rows of line toLinjeNo only).
+    void registerAll(int toLinjeNo);
+    QString findInRec(const QString& name) const;
+    void resetLists();
+    // The text changed at or below this line (0-based): results of lines that read it are redone.
+    void invalidateFrom(int line);
+    void invalidateAll();
+    // Lines analysed by the last run (for tests of the resume).
+    int lastRunLines() const { return m_lastRunLines; }
+
+    const TlinjeRecord& LinjeRec() const { return m_rec; }
+
+private:
+    struct ListOp {
+        enum Kind : unsigned char { VarAppend, VarRemove, ObjAppend } kind;
+        int index = 0;
+        QString name;
+        QString value;
+    };
+    struct LineEntry {
+        int opsEnd = 0;
+        int prefixMaxRead = 0; // highest line that this or an earlier line's analysis read
+        int globalNode = -1;
+        int valueNode = -1;
+        int rangeEnd = 0;
+        int groupEnd = 0;
+        int varCount = 0;
+        int objCount = 0;
+    };
+
+    void valuesReloaded();
+    void message(const QString& text);
+    int resumePoint(int last);
+    void restartJournal();
+    void recordLine();
+    void undoLine();
+
+    // per line
+    void analyseLine(int i, const QString& raw);
+    void analyseStatement(int i);
+    void analyseSet();
+    void analyseAssignment();
+    void report();
+    void resetLinjeRec();
+    QStringList tokenize(const QString& text);
+    void stripParams(const QString& text, QString& name);
+    bool loopCondition();
+
+    // look-ups
+    bool findObject(const QString& kind);
+    bool findMember(const QString& name);
+    bool findGroup(const QString& name);
+    bool findInGroup(const QString& group, const QString& name);
+    QString groupType() const;
+    bool isSkipWord(const QString& word) const;
+    bool readDefinition();
+    bool analyseCall(const QString& text);
+    bool analyseParameters();
+    bool functionScan(int i, const QString& name, QString& value);
+
+    // types
+    bool isNumberExpression(const QString& t) const;
+    bool isKnownScalar(const QString& t);
+    bool isStringPart(const QString& t);
+    QString callType(const QString& expr);
+    QString typeOf(const QString& expr, const QStringList& parts = {});
+    bool isComparison(const QString& text);
+    void itemKindOf(const QString& collection);
+
+    // lists
+    QString lookupVariable(const QString& name) const;
+    void registerVariable();
+    void registerObject(const QString& name, const QString& kind);
+
+    QPointer<TStruktur> m_struktur;
+    QPointer<TStruktur> m_values;
+    Editor* m_editor = nullptr;
+    ScriptReportModel* m_infoBox = nullptr;
+    ScriptPairModel* m_var = nullptr;
+    ScriptPairModel* m_obj = nullptr;
+    std::function<void(int, int)> m_bar;
+    std::function<void(const QString&)> m_message;
+    QSet<QString> m_shown;
+    ValuesIndex m_index;
+
+    // working state of one line
+    TlinjeRecord m_rec;
+    TlinjeRecord m_recV;
+    TlinjeRecord m_recH;
+    QString linjeTekst;
+    int LinjeNummer = 0;
+    QString VTekst, HTekst, LTekst, LTekstPara;
+    QStringList VTekstOrd, HTekstOrd, LTekstOrd;
+    QStringList paraArray;
+    QStringList aDef;
+    int returnIndex = 0;
+    int GlobalNode = -1;
+    int ValueNode = -1;
+    int m_rangeEnd = 0; // where the members of the object found last end
+    int m_groupEnd = 0; // where the members of the group found last end
+    int MetodeIndex = -1;
+    int ObjektIndex = -1;
+    QString funktionsTekst;
+    bool ikkeAnalyseret = false;
+    bool RecErUdskrevet = false;
+    bool ifType = false;
+    int m_lineCount = 0;
+    int m_maxRead = 0;
+
+    // journal of the lists and the search state, one entry per analysed line
+    std::vector<ListOp> m_ops;
+    std::vector<LineEntry> m_entries;
+    int m_dirtyFrom = INT_MAX;
+    bool m_notified = false;
+    int m_journalLineCount = -1;
+    int m_lastRunLines = 0;
+
+    // first word of every raw line, for the scan below a Function line; built when needed
+    bool m_scanReady = false;
+    QHash<QString, QList<int>> m_firstPieces;
+};

@@ -1,0 +1,93 @@
+#include "core/script/ValuesIndex.h"
+
+#include "core/structures/TStruktur.h"
+
+#include <algorithm>
+
+void ValuesIndex::clear() {
+    m_nodes.clear();
+    m_stops.clear();
+    m_byText.clear();
+    m_objects.clear();
+    m_words.clear();
+}
+
+void ValuesIndex::build(const TStruktur* tree) {
+    clear();
+    if (!tree)
+        return;
+    QHash<const StrukturNode*, int> indexOf;
+    for (StrukturNode* n = tree->firstNode(); n; n = tree->nextNode(n)) {
+        Node v;
+        v.text = n->text();
+        v.hasData = n->hasData();
+        v.data = n->data();
+        v.icon = std::max(0, n->picture());
+        v.parent = n->parent() ? indexOf.value(n->parent(), -1) : -1;
+        indexOf.insert(n, int(m_nodes.size()));
+        m_nodes.push_back(std::move(v));
+    }
+    // Subtree ends, from the last node back: a node's subtree ends where its last child's does.
+    const int n = size();
+    for (int i = n - 1; i >= 0; --i) {
+        Node& v = m_nodes[size_t(i)];
+        if (v.subtreeEnd == 0)
+            v.subtreeEnd = i + 1;
+        if (v.parent >= 0) {
+            Node& p = m_nodes[size_t(v.parent)];
+            p.subtreeEnd = std::max(p.subtreeEnd, v.subtreeEnd);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString lower = m_nodes[size_t(i)].text.toLower();
+        if (lower == QLatin1String("stop"))
+            m_stops.append(i);
+        m_byText[lower].append(i);
+    }
+    const int stop = firstStop();
+    for (int i = 0; i < stop; ++i) {
+        const Node& v = m_nodes[size_t(i)];
+        if (v.icon < 3) {
+            const QString lower = v.text.toLower();
+            if (!m_objects.contains(lower))
+                m_objects.insert(lower, i);
+        }
+    }
+    // The keywords: the first child of the first top-level "Word" node and its following siblings.
+    for (int i = 0; i < n; ++i) {
+        const Node& v = m_nodes[size_t(i)];
+        if (v.parent != -1 || v.text.compare(QLatin1String("Word"), Qt::CaseInsensitive) != 0)
+            continue;
+        for (int c = i + 1; c < v.subtreeEnd; c = m_nodes[size_t(c)].subtreeEnd) {
+            const Node& w = m_nodes[size_t(c)];
+            const QString lower = w.text.toLower();
+            if (!m_words.contains(lower))
+                m_words.insert(lower, w.data == QLatin1String("+"));
+        }
+        break;
+    }
+}
+
+int ValuesIndex::nextStop(int i) const {
+    auto it = std::lower_bound(m_stops.cbegin(), m_stops.cend(), i);
+    return it == m_stops.cend() ? size() : *it;
+}
+
+int ValuesIndex::find(const QString& lowerText, int from, int to) const {
+    if (from < 0 || from >= to)
+        return -1;
+    auto h = m_byText.constFind(lowerText);
+    if (h == m_byText.cend())
+        return -1;
+    auto it = std::lower_bound(h->cbegin(), h->cend(), from);
+    return it != h->cend() && *it < to ? *it : -1;
+}
+
+int ValuesIndex::findObject(const QString& lowerText) const {
+    return m_objects.value(lowerText, -1);
+}
+
+int ValuesIndex::keyword(const QString& lowerWord) const {
+    auto it = m_words.constFind(lowerWord);
+    return it == m_words.cend() ? -1 : (it.value() ? 1 : 0);
+}
