@@ -17,6 +17,7 @@
 #include <sodium.h>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 LinuxPlatform::LinuxPlatform(QString keyFile) : m_keyFile(std::move(keyFile)) {
@@ -185,17 +186,108 @@ bool LinuxPlatform::startDetached(const QString& program, const QStringList& arg
     return QProcess::startDetached(program, arguments, workingFolder);
 }
 
+namespace {
+
+// The trash of the home file system ($XDG_DATA_HOME/Trash).
+QString homeTrash() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash");
+}
+
+bool onSameFileSystem(const QString& a, const QString& b) {
+    struct stat sa, sb;
+    return ::lstat(QFile::encodeName(a).constData(), &sa) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+// True when a path that QFile::moveToTrash reported lies in a trash's "files" folder.
+bool isInTrash(const QString& inTrash) {
+    const QString folder = QFileInfo(inTrash).absolutePath();
+    if (!folder.endsWith(QLatin1String("/files")))
+        return false;
+    const QString trash = folder.left(folder.size() - 6);
+    const QString name = trash.mid(trash.lastIndexOf(u'/') + 1);
+    return name == QLatin1String("Trash") || name.startsWith(QLatin1String(".Trash-")) ||
+           trash.contains(QLatin1String("/.Trash/"));
+}
+
+} // namespace
+
 bool LinuxPlatform::moveToTrash(const QString& path, QString* error) {
-    QFile f(path);
-    if (QFileInfo(path).isDir()) {
-        if (QFile::moveToTrash(path))
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink()) {
+        if (error)
+            *error = QStringLiteral("Filen findes ikke.");
+        return false;
+    }
+    // Qt falls back to a "files" folder under the current folder when the home trash's parent
+    // is missing, so make the home trash first when the item lives on the home file system.
+    const QString trash = homeTrash();
+    const QString home = QDir::homePath();
+    if (onSameFileSystem(fi.absoluteFilePath(), home)) {
+        QDir().mkpath(trash + QStringLiteral("/files"));
+        QDir().mkpath(trash + QStringLiteral("/info"));
+        QFile::setPermissions(trash,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString inTrash;
+    if (QFile::moveToTrash(fi.absoluteFilePath(), &inTrash)) {
+        if (isInTrash(inTrash))
             return true;
-    } else if (f.moveToTrash()) {
-        return true;
+        // Moved somewhere that is no trash: put it back and report the failure.
+        QFile::rename(inTrash, fi.absoluteFilePath());
+        if (error)
+            *error = QStringLiteral("Der findes ingen brugbar papirkurv.");
+        return false;
     }
     if (error)
-        *error = f.errorString();
+        *error = QStringLiteral("Der findes ingen brugbar papirkurv.");
     return false;
+}
+
+bool LinuxPlatform::emptyTrash(const QString& pathOnVolume, QString* error) {
+    QStringList trashes;
+    const QString home = QDir::homePath();
+    if (onSameFileSystem(pathOnVolume.isEmpty() ? home : pathOnVolume, home)) {
+        trashes << homeTrash();
+    } else {
+        const QString root = QStorageInfo(pathOnVolume).rootPath();
+        const QString uid = QString::number(::getuid());
+        trashes << root + QStringLiteral("/.Trash-") + uid << root + QStringLiteral("/.Trash/") + uid;
+    }
+    bool any = false;
+    for (const QString& t : trashes) {
+        if (!QFileInfo(t).isDir())
+            continue;
+        any = true;
+        for (const char* sub : {"files", "info", "expunged"}) {
+            QDir d(t + u'/' + QLatin1String(sub));
+            if (d.exists() && !d.removeRecursively()) {
+                if (error)
+                    *error = QStringLiteral("Papirkurven kunne ikke tømmes helt.");
+                return false;
+            }
+        }
+        QDir().mkpath(t + QStringLiteral("/files"));
+        QDir().mkpath(t + QStringLiteral("/info"));
+        QFile::remove(t + QStringLiteral("/directorysizes"));
+    }
+    if (!any && error)
+        *error = QStringLiteral("Der findes ingen papirkurv.");
+    return any;
+}
+
+Platform::Drive LinuxPlatform::driveOf(const QString& path) const {
+    const QStorageInfo s(path);
+    Drive d;
+    if (!s.isValid())
+        return d;
+    d.root = s.rootPath();
+    d.label = s.name();
+    d.fileSystem = QString::fromLatin1(s.fileSystemType());
+    d.kind = driveKindOf(s);
+    d.bytesTotal = s.bytesTotal();
+    d.bytesFree = s.bytesAvailable();
+    return d;
 }
 
 QString LinuxPlatform::specialFolder(Folder folder) const {
@@ -232,25 +324,37 @@ QString LinuxPlatform::specialFolder(Folder folder) const {
     return QStandardPaths::writableLocation(loc);
 }
 
+QString LinuxPlatform::driveKindOf(const QStorageInfo& s) {
+    const QByteArray fs = s.fileSystemType();
+    const QString root = s.rootPath();
+    if (fs == "nfs" || fs == "nfs4" || fs == "cifs" || fs == "smbfs" || fs == "smb3" ||
+        fs.startsWith("fuse.sshfs"))
+        return QStringLiteral("network");
+    if (fs == "iso9660" || fs == "udf")
+        return QStringLiteral("cdrom");
+    if (fs == "tmpfs" || fs == "ramfs")
+        return QStringLiteral("ram");
+    if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/")))
+        return QStringLiteral("removable");
+    return QStringLiteral("fixed");
+}
+
 QList<Platform::Drive> LinuxPlatform::drives() const {
     QList<Drive> out;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
         if (!s.isValid() || !s.isReady())
             continue;
         const QByteArray fs = s.fileSystemType();
-        if (fs == "tmpfs" || fs == "devtmpfs" || fs == "proc" || fs == "sysfs" || fs == "overlay" ||
-            fs == "squashfs" || fs.startsWith("cgroup"))
+        // Pseudo file systems are no drives; an overlay root (containers) is the system drive.
+        if (fs == "tmpfs" || fs == "devtmpfs" || fs == "proc" || fs == "sysfs" ||
+            (fs == "overlay" && s.rootPath() != QLatin1String("/")) || fs == "squashfs" ||
+            fs.startsWith("cgroup"))
             continue;
         Drive d;
         d.root = s.rootPath();
         d.label = s.name();
-        d.kind = (fs == "nfs" || fs == "nfs4" || fs == "cifs" || fs == "smbfs" || fs.startsWith("fuse.sshfs"))
-                     ? QStringLiteral("network")
-                 : (fs == "iso9660" || fs == "udf") ? QStringLiteral("cdrom")
-                 : (d.root.startsWith(QStringLiteral("/media/")) ||
-                    d.root.startsWith(QStringLiteral("/run/media/")))
-                     ? QStringLiteral("removable")
-                     : QStringLiteral("fixed");
+        d.kind = driveKindOf(s);
+        d.fileSystem = QString::fromLatin1(fs);
         d.bytesTotal = s.bytesTotal();
         d.bytesFree = s.bytesAvailable();
         out.append(d);

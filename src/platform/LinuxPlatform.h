@@ -2,6 +2,8 @@
 
 #include "platform/Platform.h"
 
+class QStorageInfo;
+
 class LinuxPlatform : public Platform {
 public:
     // keyFile: where the per-user key for protect/unprotect lives; empty for the standard place
@@ -17,6 +19,9 @@ public:
     bool moveToTrash(const QString& path, QString* error) override;
     QString specialFolder(Folder folder) const override;
     QList<Drive> drives() const override;
+    Drive driveOf(const QString& path) const override;
+    bool emptyTrash(const QString& pathOnVolume, QString* error = nullptr) override;
+    static QString driveKindOf(const QStorageInfo& info);
     QString userName() const override;
     QString protect(const QString& secret) override;
     QString unprotect(const QString& stored) override;

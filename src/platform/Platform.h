@@ -32,8 +32,29 @@ public:
         QString kind;  // "fixed", "removable", "network", "cdrom", "ram"
         qint64 bytesTotal = 0;
         qint64 bytesFree = 0;
+        QString fileSystem; // "ext4", "tmpfs" ...; empty when unknown
     };
     virtual QList<Drive> drives() const = 0;
+    // The drive (mounted file system) that holds path: by default the listed drive with the
+    // longest root that is a prefix of path; kind and sizes as in drives().
+    virtual Drive driveOf(const QString& path) const {
+        Drive best;
+        for (const Drive& d : drives()) {
+            const QString root = d.root.endsWith(u'/') ? d.root : d.root + u'/';
+            if ((path == d.root || path.startsWith(root) || d.root == QLatin1String("/")) &&
+                d.root.size() > best.root.size())
+                best = d;
+        }
+        return best;
+    }
+    // Empties the trash that serves the file system of path; false (with a reason) when there is
+    // none or it could not be emptied.
+    virtual bool emptyTrash(const QString& pathOnVolume, QString* error = nullptr) {
+        Q_UNUSED(pathOnVolume);
+        if (error)
+            *error = QStringLiteral("Papirkurven kan ikke tømmes.");
+        return false;
+    }
 
     // The login name; empty when it cannot be read.
     virtual QString userName() const = 0;

@@ -1,17 +1,26 @@
 #include "ui/shell/BoxInstall.h"
 
 #include "ui/editor/DocumentCommands.h"
+#include "ui/filebox/FileBoxInstall.h"
+#include "ui/filebox/Topenfilform.h"
 #include "ui/notebooks/NotebooksInstall.h"
 #include "ui/script/ScriptInstall.h"
 #include "ui/search/FindInstall.h"
+#include "ui/search/Tfindform.h"
 #include "ui/shell/AppContext.h"
 #include "ui/tools/SystemTools.h"
+
+#include <QMainWindow>
 
 void installBoxes(AppContext& ctx) {
     // One line per box subsystem, in the order the boxes are created.
     installDocumentCommands(ctx);
+    Topenfilform* fileBox = installFileBox(ctx);
     installFindBox(ctx);
     installSystemTools(ctx);
     installNotebooks(ctx);
     installScriptBox(ctx);
+    // The find box searches the file box's folder in focus.
+    if (auto* find = ctx.frame.findChild<Tfindform*>())
+        QObject::connect(fileBox, &Topenfilform::folderInFocus, find, &Tfindform::setMappe);
 }
