@@ -71,10 +71,10 @@ void ReferenceList::setEntries(const QStringList& lines) {
         m_lengths[b] |= quint64(1) << std::min<qsizetype>(e.size(), 63);
     }
 
-    size_t slots = 16;
-    while (slots < size_t(m_entries.size()) * 2)
-        slots *= 2;
-    m_slots.assign(slots, 0);
+    size_t slotCount = 16;
+    while (slotCount < size_t(m_entries.size()) * 2)
+        slotCount *= 2;
+    m_slots.assign(slotCount, 0);
     m_allAscii = true;
     for (int i = 0; i < m_entries.size(); ++i) {
         quint32 h = 0;
@@ -82,9 +82,9 @@ void ReferenceList::setEntries(const QStringList& lines) {
             m_allAscii = false;
             continue;
         }
-        size_t at = h & (slots - 1);
+        size_t at = h & (slotCount - 1);
         while (m_slots[at])
-            at = (at + 1) & (slots - 1);
+            at = (at + 1) & (slotCount - 1);
         m_slots[at] = i + 1;
     }
 }
