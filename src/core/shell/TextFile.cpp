@@ -278,6 +278,19 @@ QByteArray escapeUtf8(QByteArrayView in, qsizetype& undecodable) {
     return out;
 }
 
+// Control bytes other than the usual white space, and the five bytes Windows-1252 leaves
+// unassigned: kept as they are, but a sign that the file is not text.
+qsizetype countControlBytes(QByteArrayView in, bool cp1252) {
+    qsizetype n = 0;
+    for (const char ch : in) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F ||
+            (cp1252 && (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)))
+            ++n;
+    }
+    return n;
+}
+
 bool hasByteEscapes(const QString& text) {
     for (const QChar c : text)
         if (c.unicode() >= byteEscape + 0x80 && c.unicode() <= byteEscape + 0xFF)
@@ -414,8 +427,11 @@ QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding, qsizetype* 
         out = decodeUtf16(QByteArrayView(bytes).sliced(2), encoding == Encoding::Utf16LE, bad).toUtf8();
         break;
     }
-    if (undecodable)
+    if (undecodable) {
+        if (encoding != Encoding::Utf16LE && encoding != Encoding::Utf16BE)
+            bad += countControlBytes(bytes, encoding == Encoding::Windows1252);
         *undecodable = bad;
+    }
     return out;
 }
 
@@ -437,6 +453,8 @@ Decoded decode(const QByteArray& bytes) {
         d.text = decode1252(bytes);
         break;
     }
+    if (d.encoding != Encoding::Utf16LE && d.encoding != Encoding::Utf16BE)
+        d.undecodable += countControlBytes(bytes, d.encoding == Encoding::Windows1252);
     return d;
 }
 

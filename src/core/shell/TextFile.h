@@ -16,7 +16,8 @@ enum class Encoding { Windows1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 struct Decoded {
     QString text;
     Encoding encoding = Encoding::Windows1252;
-    // How many bytes (or UTF-16 units) were not text in the encoding.
+    // How many bytes (or UTF-16 units) are not text in the encoding: undecodable ones, control
+    // bytes other than white space, bytes Windows-1252 leaves unassigned.
     qsizetype undecodable = 0;
 };
 

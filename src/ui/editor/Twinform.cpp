@@ -574,7 +574,12 @@ bool Twinform::loadFile(const QString& path) {
         }
         m_rich->setPlainTextMode(true); // not RTF: shown as the text it is
     }
-    Edit->loadDocumentUtf8(TextFile::decodeToUtf8(bytes, m_encoding));
+    qsizetype notText = 0;
+    Edit->loadDocumentUtf8(TextFile::decodeToUtf8(bytes, m_encoding, &notText));
+    if (notText > 0)
+        m_host.showMessage(tr("Filen indeholder %1 byte, der ikke er tekst i %2. De gemmes uændret.")
+                               .arg(notText)
+                               .arg(TextFile::encodingName(m_encoding)));
     m_fromFile = true;
     return true;
 }

@@ -113,7 +113,7 @@ void TestTextFile::undecodableBytesRoundTrip_data() {
     QTest::newRow("truncated sequence at end") << QByteArray("\xef\xbb\xbf"
                                                              "ab\xe2\x82")
                                                << 2;
-    QTest::newRow("binary as 1252") << QByteArray("\x00\x01\r\x7f\x81\xff\r\r\n\x8d", 10) << 0;
+    QTest::newRow("binary as 1252") << QByteArray("\x00\x01\r\x7f\x81\xff\r\r\n\x8d", 10) << 5;
 }
 
 void TestTextFile::undecodableBytesRoundTrip() {

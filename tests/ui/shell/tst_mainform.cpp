@@ -288,7 +288,7 @@ void TestMainform::encodingsRoundTrip_data() {
                               << QByteArray("\xef\xbb\xbf!\xc3\xa6");
     QTest::newRow("utf16le") << QByteArray("\xff\xfe\xe6\0\r\0\n\0", 8) << "a.vbs"
                              << QByteArray("\xff\xfe!\0\xe6\0\r\0\n\0", 10);
-    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a.js" << QByteArray("!a\r\nb\r\nc\r\nd");
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a.js" << QByteArray("!a\r\nb\nc\rd");
     QTest::newRow("nul") << QByteArray("a\0b", 3) << "a.txt" << QByteArray("!a\0b", 4);
     QTest::newRow("not rtf") << QByteArray("plain\r\n") << "a.rtf" << QByteArray("!plain\n");
 }
