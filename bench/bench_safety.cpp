@@ -65,14 +65,14 @@ void untilIdle() {
     }
 }
 
-// One key at the end of a single 20 MB line in a shown window, painted.
-void BM_KeystrokeAtEndOf20MBLine(benchmark::State& state) {
+// One key at the end of a single long line (MB) in a shown window, painted.
+void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
     ScintillaEditor e;
     e.setDocumentType(QStringLiteral(".html"));
     e.resize(1000, 700);
     e.show();
     QByteArray line("<p>");
-    line.append(QByteArray(20 << 20, 'a'));
+    line.append(QByteArray(qsizetype(state.range(0)) << 20, 'a'));
     e.loadDocumentUtf8(line);
     e.setCaret(e.length());
     e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
@@ -83,7 +83,7 @@ void BM_KeystrokeAtEndOf20MBLine(benchmark::State& state) {
         untilIdle();
     }
 }
-BENCHMARK(BM_KeystrokeAtEndOf20MBLine)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_OpenUntilIdle(benchmark::State& state) {
     for (auto _ : state) {
