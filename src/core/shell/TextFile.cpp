@@ -771,6 +771,19 @@ bool write(const QString& path, const QString& text, Encoding encoding, QString*
     return write(path, encode(text, encoding), error);
 }
 
+QString keepUnreadable(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    const QString copy = path + QStringLiteral(".ulaeselig");
+    QFile old(copy);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+        return copy;
+    old.close();
+    return write(copy, bytes) ? copy : QString();
+}
+
 QStringList splitLines(const QString& text) {
     QStringList lines;
     qsizetype start = 0;

@@ -49,6 +49,11 @@ QString guardFolder();
 QString errorCause(int errnoValue);
 bool write(const QString& path, const QString& text, Encoding encoding, QString* error = nullptr);
 
+// Keeps a settings or list file that could not be read as "<name>.ulaeselig" beside it, before
+// the program writes the file anew with its defaults. Returns the copy's path, or an empty text
+// when there was no such file or no copy could be made.
+QString keepUnreadable(const QString& path);
+
 // Data and settings files: lines ending in CR LF, CR or LF; an empty file has no lines and the
 // line end after the last line does not make an extra empty line.
 QStringList splitLines(const QString& text);

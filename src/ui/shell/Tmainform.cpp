@@ -109,13 +109,22 @@ void Tmainform::resolveAndLoad(const StartOptions& start) {
                                                             : start.shippedData);
         m_ws.createFolders(); // the dictionary folders need Program
     }
-    const auto result = m_opts.load(m_ws.option(QStringLiteral("mainoptions.txt")),
-                                    [this](const QString& theme) { applyTheme(theme); });
+    QString keptOptions;
+    const auto result = m_opts.load(
+        m_ws.option(QStringLiteral("mainoptions.txt")), [this](const QString& theme) { applyTheme(theme); },
+        &keptOptions);
     if (m_opts.brugernavn.isEmpty())
         m_opts.brugernavn = m_ws.brugernavn();
     m_types.load(m_ws.option(QStringLiteral("typeliste.txt")));
     m_reopen.HentReopenFiler();
     m_reopenDir.HentReopenFiler();
+    for (const QString& kept :
+         {keptOptions, m_types.unreadableCopy(), m_reopen.unreadableCopy(), m_reopenDir.unreadableCopy()})
+        if (!kept.isEmpty())
+            QTimer::singleShot(0, this, [this, kept] {
+                showMessage(tr("Filen %1 kunne ikke læses og er gemt som %2.")
+                                .arg(QDir::toNativeSeparators(kept.chopped(10)), QDir::toNativeSeparators(kept)));
+            });
     m_taginf.loadReferenceLists(HtmlPaths::fromWorkspace(m_ws));
     applyOptions(result != MainOptions::LoadResult::Complete);
 }
