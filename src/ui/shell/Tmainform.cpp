@@ -122,8 +122,9 @@ void Tmainform::resolveAndLoad(const StartOptions& start) {
          {keptOptions, m_types.unreadableCopy(), m_reopen.unreadableCopy(), m_reopenDir.unreadableCopy()})
         if (!kept.isEmpty())
             QTimer::singleShot(0, this, [this, kept] {
-                showMessage(tr("Filen %1 kunne ikke læses og er gemt som %2.")
-                                .arg(QDir::toNativeSeparators(kept.chopped(10)), QDir::toNativeSeparators(kept)));
+                showMessage(
+                    tr("Filen %1 kunne ikke læses og er gemt som %2.")
+                        .arg(QDir::toNativeSeparators(kept.chopped(10)), QDir::toNativeSeparators(kept)));
             });
     m_taginf.loadReferenceLists(HtmlPaths::fromWorkspace(m_ws));
     applyOptions(result != MainOptions::LoadResult::Complete);
