@@ -69,7 +69,8 @@ QList<RecoveryStore::Copy> RecoveryStore::leftovers() const {
         if (b < 0)
             continue;
         out.append({f.fileName(), QString::fromUtf8(bytes.left(a)),
-                    QString::fromUtf8(bytes.mid(a + 1, b - a - 1)), QString::fromUtf8(bytes.mid(b + 1))});
+                    QString::fromUtf8(bytes.mid(a + 1, b - a - 1)),
+                    TextFile::utf8ToText(QByteArrayView(bytes).sliced(b + 1))});
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
@@ -440,14 +441,14 @@ Decoded decode(const QByteArray& bytes) {
     d.encoding = detect(bytes);
     switch (d.encoding) {
     case Encoding::Utf8Bom:
-        d.text = QString::fromUtf8(escapeUtf8(QByteArrayView(bytes).sliced(3), d.undecodable));
+        d.text = utf8ToText(escapeUtf8(QByteArrayView(bytes).sliced(3), d.undecodable));
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE:
         d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), d.encoding == Encoding::Utf16LE, d.undecodable);
         break;
     case Encoding::Utf8:
-        d.text = QString::fromUtf8(escapeUtf8(bytes, d.undecodable));
+        d.text = utf8ToText(escapeUtf8(bytes, d.undecodable));
         break;
     case Encoding::Windows1252:
         d.text = decode1252(bytes);
@@ -472,6 +473,12 @@ QByteArray encode(const QString& text, Encoding encoding) {
         break;
     }
     return encode1252(text);
+}
+
+QString utf8ToText(QByteArrayView utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder(utf8);
 }
 
 QString encodingName(Encoding encoding) {

@@ -27,6 +27,9 @@ Decoded decode(const QByteArray& bytes);
 QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding, qsizetype* undecodable = nullptr);
 QByteArray encode(const QString& text, Encoding encoding);
 QString encodingName(Encoding encoding);
+// UTF-8 to text keeping a leading U+FEFF as the character it is (QString::fromUtf8 drops it, which
+// would lose a second byte-order mark or a text that starts with one).
+QString utf8ToText(QByteArrayView utf8);
 // True when Windows-1252 holds every character of text (so it reads back the same).
 bool canEncode1252(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "ui/editor/ScintillaEditor.h"
 
+#include "core/shell/TextFile.h"
 #include "ui/editor/Lexers.h"
 
 #include <Qsci/qscicommand.h>
@@ -160,7 +161,7 @@ QString ScintillaEditor::text() const {
     auto* self = const_cast<ScintillaEditor*>(this);
     const long len = self->SendScintilla(SCI_GETLENGTH);
     const auto* p = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(p, len);
+    return TextFile::utf8ToText(QByteArrayView(p, len));
 }
 
 void ScintillaEditor::setText(const QString& text) {
@@ -182,7 +183,7 @@ QString ScintillaEditor::line(int i) const {
     const long end = self->SendScintilla(SCI_GETLINEENDPOSITION, i);
     const auto* p =
         reinterpret_cast<const char*>(self->SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(p, end - start);
+    return TextFile::utf8ToText(QByteArrayView(p, end - start));
 }
 
 int ScintillaEditor::lineStart(int i) const {

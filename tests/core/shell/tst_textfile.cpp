@@ -113,6 +113,10 @@ void TestTextFile::undecodableBytesRoundTrip_data() {
     QTest::newRow("truncated sequence at end") << QByteArray("\xef\xbb\xbf"
                                                              "ab\xe2\x82")
                                                << 2;
+    // Found by fuzzing: UTF-16 with a noncharacter, an odd byte at the end.
+    QTest::newRow("fuzz utf16 noncharacters")
+        << QByteArray::fromBase64("//7//mHwgf/+/wpxDQ0KY7u/YiB0oIA8b3Bsw6WegA==") << 1;
+    QTest::newRow("utf8 double mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx") << 0;
     QTest::newRow("binary as 1252") << QByteArray("\x00\x01\r\x7f\x81\xff\r\r\n\x8d", 10) << 5;
 }
 
@@ -128,8 +132,8 @@ void TestTextFile::undecodableBytesRoundTrip() {
     const QByteArray utf8 = TextFile::decodeToUtf8(bytes, enc, &bad);
     QCOMPARE(enc, d.encoding);
     QCOMPARE(int(bad), undecodable);
-    QCOMPARE(QString::fromUtf8(utf8), d.text);
-    QCOMPARE(TextFile::encode(QString::fromUtf8(utf8), enc), bytes);
+    QCOMPARE(TextFile::utf8ToText(utf8), d.text);
+    QCOMPARE(TextFile::encode(TextFile::utf8ToText(utf8), enc), bytes);
 }
 
 namespace {

@@ -51,6 +51,10 @@ void TestScintillaEditor::everyInputKeptAndEditedAtOnePlace_data() {
                                                         "a\0\r\0\n\0\x00\xd8\r\0b\0\n\0c",
                                                         17);
     QTest::newRow("no end at end") << QByteArray("a\nb\r\nc");
+    // Found by fuzzing: a second byte-order mark is text and stays.
+    QTest::newRow("double mark utf8") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfa\r\nb\nc");
+    QTest::newRow("double mark utf16")
+        << QByteArray::fromBase64("//7//mHwgf/+/wpxDQ0KY7u/YiB0oIA8b3Bsw6WegA==");
 }
 
 // Opened and written unchanged, every byte is kept; with a line inserted in the middle, the
