@@ -825,11 +825,13 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
         text += l;
         text += QStringLiteral("\r\n");
     }
-    // A text the 8-bit code page cannot hold (a path with letters outside it) is written as UTF-8
-    // with its mark instead of losing characters; the reader tells the two apart.
-    if (!canEncode1252(text))
+    // A text the 8-bit code page cannot hold (a path with letters outside it), or whose 8-bit bytes
+    // would read back as UTF-8, is written as UTF-8 with its mark instead of changing characters;
+    // the reader tells the two apart.
+    const QByteArray bytes = encode1252(text);
+    if (!canEncode1252(text) || decode(bytes).text != text)
         return write(path, text, Encoding::Utf8Bom, error);
-    return write(path, encode1252(text), error);
+    return write(path, bytes, error);
 }
 
 bool canEncode1252(const QString& text) {

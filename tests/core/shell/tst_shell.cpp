@@ -31,6 +31,7 @@ private slots:
     void damagedFilesAreKept_data();
     void damagedFilesAreKept();
     void readOnlyWorkspaceIsReported();
+    void recentListRoundTripsWhatItRead();
 };
 
 namespace {
@@ -376,6 +377,27 @@ void TestShell::readOnlyWorkspaceIsReported() {
     QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// Found by fuzzing: what a damaged list reads is written and read back the same.
+void TestShell::recentListRoundTripsWhatItRead() {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.txt"));
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    writeRaw(in, QByteArray::fromBase64(
+                     "U2sNCjQwMA0KMTANCkNvdXJpZXIgTmV3DQowDQpBbm5yaWVyIE5ldw0KMA0KQW5uZQ0KMA0KMA0K77u/"
+                     "DQowDQowDQowDQowDQowDQoNCjANDQ0wMQoKCjENCjANCjENCqkNCjANCg0KMA0KNA0KMQ0KMQ0KMQ0KMA0K"
+                     "MQ0KMA0KMA0K"));
+    TReopenFiler r(TReopenFiler::itFil, in);
+    r.HentReopenFiler();
+    r.Itemfile = out;
+    QVERIFY(r.GemReopenFiler());
+    TReopenFiler back(TReopenFiler::itFil, out);
+    back.HentReopenFiler();
+    QCOMPARE(back.Filantal, r.Filantal);
+    QCOMPARE(back.items().size(), r.items().size());
+    QCOMPARE(back.items(), r.items());
+    QVERIFY(back.unreadableCopy().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestShell)
