@@ -83,7 +83,7 @@ void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
         untilIdle();
     }
 }
-BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_OpenUntilIdle(benchmark::State& state) {
     for (auto _ : state) {
