@@ -36,11 +36,13 @@ data:
 
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
-	@for t in html rtf script; do \
+	@for t in html rtf script codec lists; do \
 	  cmake -S tests/fuzz/$$t -B build-fuzz-$$t -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null && \
 	  cmake --build build-fuzz-$$t -j $(JOBS) && \
 	  mkdir -p build-fuzz-$$t/corpus && \
-	  build-fuzz-$$t/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) build-fuzz-$$t/corpus tests/fuzz/$$t/corpus || exit 1; \
+	  dict=$$(ls tests/fuzz/$$t/*.dict 2>/dev/null | head -1); \
+	  build-fuzz-$$t/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=1048576 -rss_limit_mb=2048 -timeout=10 \
+	    $${dict:+-dict=$$dict} build-fuzz-$$t/corpus tests/fuzz/$$t/corpus || exit 1; \
 	done
 
 format:

@@ -1,8 +1,11 @@
+#include "core/shell/TextFile.h"
 #include "platform/LinuxPlatform.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -46,6 +49,13 @@ int main(int argc, char* argv[]) {
     describe(app);
     QApplication::setApplicationDisplayName(QStringLiteral("Dererez"));
     QApplication::setDesktopFileName(QStringLiteral("dererez"));
+    // Qt's own dialogs and buttons (file dialogs, Yes/No, context menus) in Danish, as the rest.
+    QTranslator qtDanish;
+    if (qtDanish.load(QLocale(QLocale::Danish, QLocale::Denmark), QStringLiteral("qt"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDanish);
+    // Files whose in-place save was cut off by a crash get their old contents back.
+    TextFile::restoreInterruptedWrites();
 
     LinuxPlatform platform;
     Tmainform w(platform, nullptr, start);

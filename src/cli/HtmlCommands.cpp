@@ -155,7 +155,7 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     for (const HtmlStructure::Check c : std::as_const(checks))
         last = taginf.runCheck(c);
     for (const auto& node : taginf.structure().nodes())
-        out << QString(node.depth * 2, u' ') << node.text << "\n";
+        out << HtmlStructure::indentedNodeText(node.depth, node.text) << "\n";
     if (!checks.isEmpty())
         out << "Status: " << last.status << "\n";
     return failOnFindings && last.count > 0 ? 1 : 0;

@@ -36,9 +36,16 @@ void FileTypeList::load(const QString& path) {
         return;
     }
     m_entries.clear();
+    m_unreadableCopy.clear();
     // An incomplete last group is ignored.
-    for (qsizetype i = 0; i + 2 < lines.size(); i += 3)
-        m_entries.append({lines[i], lines[i + 1], lines[i + 2].trimmed() == QLatin1String("1")});
+    bool sound = lines.size() % 3 == 0;
+    for (qsizetype i = 0; i + 2 < lines.size(); i += 3) {
+        const QString shown = lines[i + 2].trimmed();
+        sound = sound && (shown == QLatin1String("1") || shown == QLatin1String("0"));
+        m_entries.append({lines[i], lines[i + 1], shown == QLatin1String("1")});
+    }
+    if (!sound)
+        m_unreadableCopy = TextFile::keepUnreadable(path);
 }
 
 bool FileTypeList::save(const QString& path, QString* error) const {

@@ -19,7 +19,9 @@ public:
     static const QStringList& builtInTextTypes();
 
     // Reads the file; when it is missing the default list is built and written.
+    // A file that does not hold whole groups is kept as "<name>.ulaeselig" first.
     void load(const QString& path);
+    const QString& unreadableCopy() const { return m_unreadableCopy; }
     bool save(const QString& path, QString* error = nullptr) const;
     void setEntries(const QList<Entry>& entries) { m_entries = entries; }
     const QList<Entry>& entries() const { return m_entries; }
@@ -39,4 +41,5 @@ public:
 
 private:
     QList<Entry> m_entries;
+    QString m_unreadableCopy;
 };

@@ -462,3 +462,9 @@ bool HtmlStructure::checkFromName(const QString& name, Check& out) {
     out = it.value();
     return true;
 }
+
+QString HtmlStructure::indentedNodeText(int depth, const QString& text) {
+    if (depth > maxIndentedLevel)
+        return u'[' + QString::number(depth) + QStringLiteral("] ") + text;
+    return QString(depth * 2, u' ') + text;
+}

@@ -80,6 +80,11 @@ public:
 
     static Visit visit(const Node& node, int crlfTextLength);
 
+    // A node as an indented line of text: two spaces per level, and beyond level 200 the level as
+    // a number ("[4711] div"), so deep nesting gives text that grows with the input only.
+    static QString indentedNodeText(int depth, const QString& text);
+    static constexpr int maxIndentedLevel = 200;
+
     const std::vector<Node>& nodes() const { return m_nodes; }
     const std::vector<tagReg>& tagEle() const { return m_records; }
     int tagNo() const { return int(m_records.size()) - 1; }

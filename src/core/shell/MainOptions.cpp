@@ -1,6 +1,7 @@
 #include "core/shell/MainOptions.h"
 
 #include "core/shell/PositionalSettings.h"
+#include "core/shell/TextFile.h"
 
 void MainOptions::applyDefaultSet() {
     const MainOptions d;
@@ -29,8 +30,8 @@ void MainOptions::applyDefaultSet() {
     autoFocus = d.autoFocus;
 }
 
-MainOptions::LoadResult MainOptions::load(const QString& path,
-                                          const std::function<void(const QString&)>& onTheme) {
+MainOptions::LoadResult
+MainOptions::load(const QString& path, const std::function<void(const QString&)>& onTheme, QString* keptAs) {
     SettingsReader r(path);
     if (!r.exists()) {
         applyDefaultSet();
@@ -58,6 +59,10 @@ MainOptions::LoadResult MainOptions::load(const QString& path,
     }();
     if (complete)
         return LoadResult::Complete;
+    // The defaults will be written over it at exit; the user's values stay in the copy.
+    const QString copy = TextFile::keepUnreadable(path);
+    if (keptAs)
+        *keptAs = copy;
     applyDefaultSet();
     if (onTheme)
         onTheme(designName);

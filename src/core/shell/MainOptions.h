@@ -52,6 +52,8 @@ struct MainOptions {
     // Reads the file as far as it is sound. Missing: the default set applies; Partial: reading stopped
     // at a missing line or an integer that does not parse, and the default set was applied on top.
     // onTheme is called as soon as line 1 is read, so the look can change before the rest is read.
-    LoadResult load(const QString& path, const std::function<void(const QString&)>& onTheme = {});
+    // A file that could not be read whole is kept as "<name>.ulaeselig" (its path in keptAs).
+    LoadResult load(const QString& path, const std::function<void(const QString&)>& onTheme = {},
+                    QString* keptAs = nullptr);
     bool save(const QString& path, QString* error = nullptr) const;
 };

@@ -16,6 +16,11 @@ public:
     virtual Answer askSpm(const QStringList& lines) = 0;
     // The "Spørgsmål" box: one wrapped text with "Ja" and "Nej".
     virtual Answer askDia(const QString& text) = 0;
+    // A question with two named answers: the first gives Yes, the second No. By default the
+    // "Spørgsmål" box with the answers named in the text.
+    virtual Answer askChoice(const QString& text, const QString& yes, const QString& no) {
+        return askDia(text + QStringLiteral(": ") + yes + QStringLiteral(" / ") + no);
+    }
     // A message with an OK button; a '\r' in the text starts a new line.
     virtual void inform(const QString& text) = 0;
     // An error message ("Fejlinformation" and similar).

@@ -39,20 +39,33 @@ QString TReopenFiler::choose(int i) {
 
 void TReopenFiler::HentReopenFiler() {
     m_items.clear();
+    m_unreadableCopy.clear();
     bool exists = false;
     const QStringList lines = TextFile::readLines(Itemfile, &exists);
     if (!exists)
         return;
     Filantal = 10;
-    if (lines.size() < 2)
+    const auto unreadable = [&] {
+        m_unreadableCopy = TextFile::keepUnreadable(Itemfile);
+    };
+    if (lines.size() < 2) {
+        if (!lines.isEmpty())
+            unreadable();
         return;
+    }
     int cap = 10;
-    if (!parseSettingsInt(lines[0], cap) || cap < 0)
+    if (!parseSettingsInt(lines[0], cap) || cap < 0) {
         cap = 10;
+        unreadable();
+    }
     Filantal = cap;
     int count = 0;
-    if (!parseSettingsInt(lines[1], count))
+    if (!parseSettingsInt(lines[1], count)) {
+        unreadable();
         return;
+    }
+    if (count < 0 || 2 + 2 * qint64(count) > lines.size())
+        unreadable();
     for (int i = 0; i < count && 3 + 2 * i < lines.size() && m_items.size() < Filantal; ++i)
         m_items.append({lines[2 + 2 * i], lines[3 + 2 * i]});
 }

@@ -31,7 +31,9 @@ public:
     // dropped and an empty text returned.
     QString choose(int i);
 
+    // A list file that cannot be read is kept as "<name>.ulaeselig"; its path, else empty.
     void HentReopenFiler();
+    const QString& unreadableCopy() const { return m_unreadableCopy; }
     bool GemReopenFiler(QString* error = nullptr) const;
 
     // Caption rules of the two insert commands and the insertion on close.
@@ -41,4 +43,5 @@ public:
 
 private:
     QList<TReopenRec> m_items;
+    QString m_unreadableCopy;
 };

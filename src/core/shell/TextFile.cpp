@@ -1,14 +1,31 @@
 #include "core/shell/TextFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace TextFile {
 
 namespace {
+
+// Undecodable input travels through the editor as private-use characters and is written back
+// as it came. Byte encodings: one character per byte 0x80..0xFF. UTF-16: one per unpaired
+// surrogate unit, and one for an odd trailing byte. Input that already holds these characters
+// is escaped the same way, so the mapping back is exact for every byte sequence.
+constexpr char32_t byteEscape = 0xF700;     // + byte, 0x80..0xFF
+constexpr char32_t unitEscape = 0xF0000;    // + (unit - 0xD800), 0..0x7FF
+constexpr char32_t oddByteEscape = 0xF0800; // + byte, 0..0xFF
 
 bool isAscii(const QByteArray& bytes) {
     for (char c : bytes)
@@ -83,8 +100,10 @@ QByteArray encode1252(const QString& text) {
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         unsigned char b = '?';
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 ||
-            u == 0x9D) {
+        if (u >= byteEscape + 0x80 && u <= byteEscape + 0xFF) {
+            b = static_cast<unsigned char>(u - byteEscape);
+        } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 ||
+                   u == 0x9D) {
             b = static_cast<unsigned char>(u);
         } else {
             switch (u) {
@@ -178,31 +197,197 @@ QByteArray encode1252(const QString& text) {
     return out;
 }
 
-QString decodeUtf16(QByteArrayView bytes, bool littleEndian) {
-    const qsizetype units = bytes.size() / 2;
-    QString out;
-    out.resize(units);
-    for (qsizetype i = 0; i < units; ++i) {
-        const auto a = static_cast<unsigned char>(bytes[2 * i]);
-        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
-        out[i] = QChar(char16_t(littleEndian ? (a | (b << 8)) : ((a << 8) | b)));
+void appendUtf8(QByteArray& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.append(char(cp));
+    } else if (cp < 0x800) {
+        out.append(char(0xC0 | (cp >> 6)));
+        out.append(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.append(char(0xE0 | (cp >> 12)));
+        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.append(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (cp >> 18)));
+        out.append(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.append(char(0x80 | (cp & 0x3F)));
     }
-    // An odd trailing byte cannot be a character; keep it visible instead of dropping it.
-    if (bytes.size() % 2)
-        out.append(QChar(0xFFFD));
+}
+
+// Length of the valid UTF-8 sequence at p (0 when it is not one), its code point in cp.
+int utf8Sequence(const unsigned char* p, qsizetype left, char32_t& cp) {
+    const unsigned char c = p[0];
+    int extra = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        extra = 1;
+        cp = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        extra = 2;
+        cp = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        extra = 3;
+        cp = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (extra >= left)
+        return 0;
+    for (int k = 1; k <= extra; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+        cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
+        (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+        return 0;
+    return extra + 1;
+}
+
+// UTF-8 in, UTF-8 out, with every byte that is not part of a character escaped.
+QByteArray escapeUtf8(QByteArrayView in, qsizetype& undecodable) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const qsizetype n = in.size();
+    QByteArray out;
+    out.reserve(n);
+    qsizetype i = 0;
+    while (i < n) {
+        // Copy a run of plain ASCII at once.
+        qsizetype j = i;
+        while (j < n && p[j] < 0x80)
+            ++j;
+        if (j > i) {
+            out.append(reinterpret_cast<const char*>(p + i), j - i);
+            i = j;
+            if (i >= n)
+                break;
+        }
+        char32_t cp = 0;
+        const int len = utf8Sequence(p + i, n - i, cp);
+        if (len > 0 && !(cp >= byteEscape + 0x80 && cp <= byteEscape + 0xFF)) {
+            out.append(reinterpret_cast<const char*>(p + i), len);
+            i += len;
+            continue;
+        }
+        const int count = len > 0 ? len : 1;
+        if (len == 0)
+            ++undecodable;
+        for (int k = 0; k < count; ++k)
+            appendUtf8(out, byteEscape + p[i + k]);
+        i += count;
+    }
+    return out;
+}
+
+// Control bytes other than the usual white space, and the five bytes Windows-1252 leaves
+// unassigned: kept as they are, but a sign that the file is not text.
+qsizetype countControlBytes(QByteArrayView in, bool cp1252) {
+    qsizetype n = 0;
+    for (const char ch : in) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F ||
+            (cp1252 && (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)))
+            ++n;
+    }
+    return n;
+}
+
+bool hasByteEscapes(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= byteEscape + 0x80 && c.unicode() <= byteEscape + 0xFF)
+            return true;
+    return false;
+}
+
+// Text to UTF-8 with the byte escapes written as the bytes they stand for.
+QByteArray unescapeToUtf8(const QString& text) {
+    if (!hasByteEscapes(text))
+        return text.toUtf8();
+    QByteArray out;
+    out.reserve(text.size());
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u >= byteEscape + 0x80 && u <= byteEscape + 0xFF) {
+            out.append(QStringView(text).sliced(runStart, i - runStart).toUtf8());
+            out.append(char(u - byteEscape));
+            runStart = i + 1;
+        }
+    }
+    out.append(QStringView(text).sliced(runStart).toUtf8());
+    return out;
+}
+
+void appendUcs4(QString& out, char32_t cp) {
+    const char32_t one[1] = {cp};
+    out.append(QString::fromUcs4(one, 1));
+}
+
+QString decodeUtf16(QByteArrayView bytes, bool littleEndian, qsizetype& undecodable) {
+    const qsizetype units = bytes.size() / 2;
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+    auto unitAt = [&](qsizetype i) -> char16_t {
+        return char16_t(littleEndian ? (b[2 * i] | (b[2 * i + 1] << 8)) : ((b[2 * i] << 8) | b[2 * i + 1]));
+    };
+    QString out;
+    out.reserve(units + 1);
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = unitAt(i);
+        if (!QChar::isSurrogate(u)) {
+            out.append(QChar(u));
+            continue;
+        }
+        if (QChar::isHighSurrogate(u) && i + 1 < units && QChar::isLowSurrogate(unitAt(i + 1))) {
+            const char32_t cp = QChar::surrogateToUcs4(u, unitAt(i + 1));
+            if (cp < unitEscape || cp > oddByteEscape + 0xFF) {
+                out.append(QChar(u));
+                out.append(QChar(unitAt(i + 1)));
+                ++i;
+                continue;
+            }
+            // A real character in the escape range: both units escaped, so it maps back exactly.
+            appendUcs4(out, unitEscape + (u - 0xD800));
+            appendUcs4(out, unitEscape + (unitAt(i + 1) - 0xD800));
+            ++i;
+            continue;
+        }
+        ++undecodable;
+        appendUcs4(out, unitEscape + (u - 0xD800));
+    }
+    if (bytes.size() % 2) {
+        ++undecodable;
+        appendUcs4(out, oddByteEscape + b[bytes.size() - 1]);
+    }
     return out;
 }
 
 QByteArray encodeUtf16(const QString& text, bool littleEndian) {
     QByteArray out;
-    out.resize(2 + text.size() * 2);
-    char* d = out.data();
-    d[0] = littleEndian ? char(0xFF) : char(0xFE);
-    d[1] = littleEndian ? char(0xFE) : char(0xFF);
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    out.reserve(2 + text.size() * 2);
+    out.append(littleEndian ? char(0xFF) : char(0xFE));
+    out.append(littleEndian ? char(0xFE) : char(0xFF));
+    auto unit = [&](char16_t u) {
+        out.append(littleEndian ? char(u & 0xFF) : char(u >> 8));
+        out.append(littleEndian ? char(u >> 8) : char(u & 0xFF));
+    };
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = text[i].unicode();
-        d[2 + 2 * i] = littleEndian ? char(u & 0xFF) : char(u >> 8);
-        d[3 + 2 * i] = littleEndian ? char(u >> 8) : char(u & 0xFF);
+        if (QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            const char32_t cp = QChar::surrogateToUcs4(u, text[i + 1].unicode());
+            if (cp >= unitEscape && cp < unitEscape + 0x800) {
+                unit(char16_t(0xD800 + (cp - unitEscape)));
+                ++i;
+                continue;
+            }
+            // The odd trailing byte is only a byte at the very end; anywhere else it is a character.
+            if (cp >= oddByteEscape && cp <= oddByteEscape + 0xFF && i + 2 == n) {
+                out.append(char(cp - oddByteEscape));
+                ++i;
+                continue;
+            }
+        }
+        unit(u);
     }
     return out;
 }
@@ -224,20 +409,31 @@ Encoding detect(const QByteArray& bytes) {
 }
 } // namespace
 
-QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding) {
+QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding, qsizetype* undecodable) {
     encoding = detect(bytes);
+    qsizetype bad = 0;
+    QByteArray out;
     switch (encoding) {
     case Encoding::Utf8Bom:
-        return bytes.sliced(3);
+        out = escapeUtf8(QByteArrayView(bytes).sliced(3), bad);
+        break;
     case Encoding::Utf8:
-        return bytes;
+        out = escapeUtf8(bytes, bad);
+        break;
     case Encoding::Windows1252:
-        return isAscii(bytes) ? bytes : decode1252(bytes).toUtf8();
+        out = isAscii(bytes) ? bytes : decode1252(bytes).toUtf8();
+        break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE:
+        out = decodeUtf16(QByteArrayView(bytes).sliced(2), encoding == Encoding::Utf16LE, bad).toUtf8();
         break;
     }
-    return decode(bytes).text.toUtf8();
+    if (undecodable) {
+        if (encoding != Encoding::Utf16LE && encoding != Encoding::Utf16BE)
+            bad += countControlBytes(bytes, encoding == Encoding::Windows1252);
+        *undecodable = bad;
+    }
+    return out;
 }
 
 Decoded decode(const QByteArray& bytes) {
@@ -245,28 +441,30 @@ Decoded decode(const QByteArray& bytes) {
     d.encoding = detect(bytes);
     switch (d.encoding) {
     case Encoding::Utf8Bom:
-        d.text = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+        d.text = utf8ToText(escapeUtf8(QByteArrayView(bytes).sliced(3), d.undecodable));
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE:
-        d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), d.encoding == Encoding::Utf16LE);
+        d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), d.encoding == Encoding::Utf16LE, d.undecodable);
         break;
     case Encoding::Utf8:
-        d.text = QString::fromUtf8(bytes);
+        d.text = utf8ToText(escapeUtf8(bytes, d.undecodable));
         break;
     case Encoding::Windows1252:
         d.text = decode1252(bytes);
         break;
     }
+    if (d.encoding != Encoding::Utf16LE && d.encoding != Encoding::Utf16BE)
+        d.undecodable += countControlBytes(bytes, d.encoding == Encoding::Windows1252);
     return d;
 }
 
 QByteArray encode(const QString& text, Encoding encoding) {
     switch (encoding) {
     case Encoding::Utf8:
-        return text.toUtf8();
+        return unescapeToUtf8(text);
     case Encoding::Utf8Bom:
-        return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        return QByteArray("\xEF\xBB\xBF") + unescapeToUtf8(text);
     case Encoding::Utf16LE:
         return encodeUtf16(text, true);
     case Encoding::Utf16BE:
@@ -275,6 +473,12 @@ QByteArray encode(const QString& text, Encoding encoding) {
         break;
     }
     return encode1252(text);
+}
+
+QString utf8ToText(QByteArrayView utf8) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return decoder(utf8);
 }
 
 QString encodingName(Encoding encoding) {
@@ -295,24 +499,276 @@ QString encodingName(Encoding encoding) {
 
 bool read(const QString& path, Decoded& out, QString* error) {
     QFile f(path);
+    errno = 0;
     if (!f.open(QIODevice::ReadOnly)) {
+        const int e = errno ? errno : EIO;
         if (error)
             *error = QCoreApplication::translate("TextFile", "Filen %1 kan ikke læses:\r%2")
-                         .arg(QDir::toNativeSeparators(path), f.errorString());
+                         .arg(QDir::toNativeSeparators(path),
+                              e == EACCES ? QCoreApplication::translate(
+                                                "TextFile", "Du har ikke tilladelse til at læse den.")
+                                          : errorCause(e));
         return false;
     }
     out = decode(f.readAll());
     return true;
 }
 
+QString errorCause(int e) {
+    switch (e) {
+    case ENOSPC:
+    case EDQUOT:
+        return QCoreApplication::translate("TextFile", "Disken er fuld.");
+    case EACCES:
+    case EPERM:
+        return QCoreApplication::translate("TextFile", "Du har ikke tilladelse til at skrive her.");
+    case EROFS:
+        return QCoreApplication::translate("TextFile", "Filsystemet er skrivebeskyttet.");
+    case ENOENT:
+    case ENOTDIR:
+        return QCoreApplication::translate("TextFile", "Filen eller mappen findes ikke (længere).");
+    case EFBIG:
+        return QCoreApplication::translate("TextFile", "Filen er større end systemet tillader.");
+    case EISDIR:
+        return QCoreApplication::translate("TextFile", "Navnet er en mappe.");
+    case EIO:
+        return QCoreApplication::translate("TextFile", "Disken kunne ikke læses eller skrives (I/O-fejl).");
+    case ENAMETOOLONG:
+        return QCoreApplication::translate("TextFile", "Navnet er for langt.");
+    default:
+        break;
+    }
+    return QCoreApplication::translate("TextFile", "Systemfejl %1 (%2).")
+        .arg(e)
+        .arg(QString::fromLocal8Bit(strerrorname_np(e) ? strerrorname_np(e) : "?"));
+}
+
+namespace {
+
+QString saveError(const QString& path, int e) {
+    return QCoreApplication::translate("TextFile", "Filen %1 kan ikke gemmes:\r%2")
+        .arg(QDir::toNativeSeparators(path), errorCause(e));
+}
+
+// The cause of a failed QFileDevice operation, where errno no longer tells it.
+int causeOf(const QFileDevice& f, int savedErrno) {
+    if (savedErrno != 0)
+        return savedErrno;
+    switch (f.error()) {
+    case QFileDevice::PermissionsError:
+        return EACCES;
+    case QFileDevice::ResourceError:
+        return ENOSPC;
+    default:
+        return EIO;
+    }
+}
+
+bool writeFd(int fd, const char* p, qsizetype n, off_t at, int& err) {
+    while (n > 0) {
+        const ssize_t w = ::pwrite(fd, p, size_t(qMin<qsizetype>(n, 1 << 24)), at);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            err = errno;
+            return false;
+        }
+        p += w;
+        n -= w;
+        at += w;
+    }
+    return true;
+}
+
+bool readAllFd(int fd, QByteArray& out, int& err) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        err = errno;
+        return false;
+    }
+    out.resize(qsizetype(st.st_size));
+    qsizetype got = 0;
+    for (;;) {
+        if (got == out.size())
+            out.resize(out.size() + 65536);
+        const ssize_t r = ::pread(fd, out.data() + got, size_t(out.size() - got), got);
+        if (r < 0) {
+            if (errno == EINTR)
+                continue;
+            err = errno;
+            return false;
+        }
+        if (r == 0)
+            break;
+        got += r;
+    }
+    out.truncate(got);
+    return true;
+}
+
+// A whole new file, flushed to the disk; for the guard copy and its note.
+bool writeNewFile(const QString& path, const QByteArray& bytes, int& err) {
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        err = errno;
+        return false;
+    }
+    const bool ok =
+        writeFd(fd, bytes.constData(), bytes.size(), 0, err) && (::fsync(fd) == 0 || (err = errno, false));
+    ::close(fd);
+    return ok;
+}
+
+// Writes bytes over the open file from its start and cuts it to their length. Writing over the
+// old blocks before cutting needs no new disk space up to the old size.
+bool overwrite(int fd, const QByteArray& bytes, int& err) {
+    if (!writeFd(fd, bytes.constData(), bytes.size(), 0, err))
+        return false;
+    if (::ftruncate(fd, off_t(bytes.size())) != 0) {
+        err = errno;
+        return false;
+    }
+    if (::fsync(fd) != 0) {
+        err = errno;
+        return false;
+    }
+    return true;
+}
+
+QString guardName(const QString& path) {
+    return QString::fromLatin1(QCryptographicHash::hash(QFile::encodeName(QFileInfo(path).absoluteFilePath()),
+                                                        QCryptographicHash::Sha1)
+                                   .toHex());
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+QString guardFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/sikring");
+}
+
+bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) {
+    auto fail = [&](int e) {
+        if (error)
+            *error = saveError(path, e);
+        return false;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno);
+    int err = 0;
+    QByteArray old;
+    if (!readAllFd(fd, old, err)) {
+        ::close(fd);
+        return fail(err);
+    }
+    // The guard: the old contents, then a note naming the file. The note is written last, so a
+    // note always means a complete copy.
+    const QString folder = guardFolder();
+    const QString name = guardName(path);
+    const QString copy = folder + u'/' + name + QStringLiteral(".kopi");
+    const QString note = folder + u'/' + name + QStringLiteral(".sti");
+    if (!QDir().mkpath(folder) || !writeNewFile(copy, old, err) ||
+        !writeNewFile(note, QFile::encodeName(QFileInfo(path).absoluteFilePath()), err)) {
+        const int e = err ? err : EACCES;
+        QFile::remove(copy);
+        QFile::remove(note);
+        ::close(fd);
+        if (error)
+            *error =
+                QCoreApplication::translate("TextFile",
+                                            "Filen %1 kan ikke gemmes, fordi der ikke kan tages en "
+                                            "sikkerhedskopi af den i %2:\r%3")
+                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(folder), errorCause(e));
+        return false;
+    }
+    syncFolder(folder);
+    if (!overwrite(fd, bytes, err)) {
+        int ignored = 0;
+        const bool restored = overwrite(fd, old, ignored);
+        ::close(fd);
+        // A copy that could not be put back stays in the guard folder for the next start.
+        if (restored) {
+            QFile::remove(note);
+            QFile::remove(copy);
+        }
+        return fail(err);
+    }
+    ::close(fd);
+    QFile::remove(note);
+    QFile::remove(copy);
+    return true;
+}
+
+QStringList restoreInterruptedWrites() {
+    QStringList restored;
+    QDir dir(guardFolder());
+    if (!dir.exists())
+        return restored;
+    for (const QString& noteName : dir.entryList({QStringLiteral("*.sti")}, QDir::Files)) {
+        const QString base = noteName.chopped(4);
+        QFile noteFile(dir.filePath(noteName));
+        QFile copyFile(dir.filePath(base + QStringLiteral(".kopi")));
+        if (!noteFile.open(QIODevice::ReadOnly) || !copyFile.open(QIODevice::ReadOnly))
+            continue;
+        const QString target = QFile::decodeName(noteFile.readAll());
+        const QByteArray old = copyFile.readAll();
+        noteFile.close();
+        copyFile.close();
+        const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            continue; // kept for a later start
+        int err = 0;
+        const bool ok = overwrite(fd, old, err);
+        ::close(fd);
+        if (ok) {
+            restored.append(target);
+            QFile::remove(noteFile.fileName());
+            QFile::remove(copyFile.fileName());
+        }
+    }
+    // Copies without a note were cut off before the write began.
+    for (const QString& copyName : dir.entryList({QStringLiteral("*.kopi")}, QDir::Files))
+        if (!dir.exists(copyName.chopped(5) + QStringLiteral(".sti")))
+            dir.remove(copyName);
+    return restored;
+}
+
 bool write(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile f(path);
-    // Keep writing when the folder does not allow a temporary file beside the target.
-    f.setDirectWriteFallback(true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+    f.setDirectWriteFallback(false);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int e = causeOf(f, errno);
+        // No new file can be made beside it, but the file itself may be writable.
+        const QFileInfo info(path);
+        if (info.isFile() && ::access(QFile::encodeName(path).constData(), W_OK) == 0)
+            return writeInPlace(path, bytes, error);
         if (error)
-            *error = QCoreApplication::translate("TextFile", "Filen %1 kan ikke gemmes:\r%2")
-                         .arg(QDir::toNativeSeparators(path), f.errorString());
+            *error = saveError(path, info.exists() || e != ENOENT ? e : ENOENT);
+        return false;
+    }
+    errno = 0;
+    if (f.write(bytes) != bytes.size()) {
+        const int e = causeOf(f, errno);
+        f.cancelWriting();
+        if (error)
+            *error = saveError(path, e);
+        return false;
+    }
+    errno = 0;
+    if (!f.commit()) {
+        if (error)
+            *error = saveError(path, causeOf(f, errno));
         return false;
     }
     return true;
@@ -320,6 +776,19 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
 
 bool write(const QString& path, const QString& text, Encoding encoding, QString* error) {
     return write(path, encode(text, encoding), error);
+}
+
+QString keepUnreadable(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = f.readAll();
+    const QString copy = path + QStringLiteral(".ulaeselig");
+    QFile old(copy);
+    if (old.open(QIODevice::ReadOnly) && old.readAll() == bytes)
+        return copy;
+    old.close();
+    return write(copy, bytes) ? copy : QString();
 }
 
 QStringList splitLines(const QString& text) {
@@ -356,11 +825,13 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error) {
         text += l;
         text += QStringLiteral("\r\n");
     }
-    // A text the 8-bit code page cannot hold (a path with letters outside it) is written as UTF-8
-    // with its mark instead of losing characters; the reader tells the two apart.
-    if (!canEncode1252(text))
+    // A text the 8-bit code page cannot hold (a path with letters outside it), or whose 8-bit bytes
+    // would read back as UTF-8, is written as UTF-8 with its mark instead of changing characters;
+    // the reader tells the two apart.
+    const QByteArray bytes = encode1252(text);
+    if (!canEncode1252(text) || decode(bytes).text != text)
         return write(path, text, Encoding::Utf8Bom, error);
-    return write(path, encode1252(text), error);
+    return write(path, bytes, error);
 }
 
 bool canEncode1252(const QString& text) {

@@ -11,25 +11,51 @@ namespace TextFile {
 
 enum class Encoding { Windows1252, Utf8, Utf8Bom, Utf16LE, Utf16BE };
 
+// Bytes that do not decode in the encoding found are kept as private-use characters and written
+// back as the same bytes by encode(), so decode then encode gives back every byte sequence.
 struct Decoded {
     QString text;
     Encoding encoding = Encoding::Windows1252;
+    // How many bytes (or UTF-16 units) are not text in the encoding: undecodable ones, control
+    // bytes other than white space, bytes Windows-1252 leaves unassigned.
+    qsizetype undecodable = 0;
 };
 
 Decoded decode(const QByteArray& bytes);
 // The same detection, with the text as UTF-8 bytes (no byte-order mark); for editors that hold
 // UTF-8 this skips a round trip through UTF-16.
-QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding);
+QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding, qsizetype* undecodable = nullptr);
 QByteArray encode(const QString& text, Encoding encoding);
 QString encodingName(Encoding encoding);
+// UTF-8 to text keeping a leading U+FEFF as the character it is (QString::fromUtf8 drops it, which
+// would lose a second byte-order mark or a text that starts with one).
+QString utf8ToText(QByteArrayView utf8);
 // True when Windows-1252 holds every character of text (so it reads back the same).
 bool canEncode1252(const QString& text);
 
 // Reads a whole file; false with a Danish error text when it cannot be read.
 bool read(const QString& path, Decoded& out, QString* error = nullptr);
-// Writes a whole file atomically; a failed write leaves the old file as it was.
+// Writes a whole file; a failed write leaves the old file as it was. Normally a new file replaces
+// the old one (QSaveFile). Where the folder allows no new file but the file itself is writable,
+// the file is written in place, guarded by a copy of the old contents in the cache folder that is
+// put back when the write fails, or at the next start after a crash. Errors name the cause in
+// Danish.
 bool write(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// The in-place path on its own (write() takes it only when it must).
+bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// Puts back the old contents of files whose in-place write was cut off (the program was killed);
+// returns their paths. Called once at start.
+QStringList restoreInterruptedWrites();
+// Folder of the guard copies.
+QString guardFolder();
+// The Danish words for a system error number (ENOSPC, EACCES, EROFS, ENOENT ...).
+QString errorCause(int errnoValue);
 bool write(const QString& path, const QString& text, Encoding encoding, QString* error = nullptr);
+
+// Keeps a settings or list file that could not be read as "<name>.ulaeselig" beside it, before
+// the program writes the file anew with its defaults. Returns the copy's path, or an empty text
+// when there was no such file or no copy could be made.
+QString keepUnreadable(const QString& path);
 
 // Data and settings files: lines ending in CR LF, CR or LF; an empty file has no lines and the
 // line end after the last line does not make an extra empty line.

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <unistd.h>
+
 namespace {
 // A user name becomes a folder name: nothing in it may lead out of the root.
 QString safeFolderName(QString name) {
@@ -63,7 +65,8 @@ bool Workspace::createFolders() const {
     if (QFileInfo(programdir()).isDir())
         for (const QString& f : {ordbogBib(), ordbogDir(), ordbogMappe()})
             ensureFolder(f);
-    return rootOk && QFileInfo(m_root).isDir();
+    // A root that exists but cannot be written (its rights, a read-only mount) is as good as none.
+    return rootOk && QFileInfo(m_root).isDir() && ::access(QFile::encodeName(m_root).constData(), W_OK) == 0;
 }
 
 int Workspace::installProgramData(const QString& shippedDir) const {

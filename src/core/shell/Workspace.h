@@ -17,7 +17,7 @@ public:
     static QString shippedProgramDir();
 
     // Creates the folders marked to be created, one level at a time; failures are ignored.
-    // Returns false when the root itself could not be created.
+    // Returns false when the root itself could not be created or cannot be written.
     bool createFolders() const;
     // Copies the shipped Program data into programdir, file by file, never replacing a file the
     // user has and never bringing back one the user deleted (the installed files are listed in

@@ -1,6 +1,7 @@
 #include "ui/editor/ScintillaEditor.h"
 
 #include "core/editor/DocumentKind.h"
+#include "core/shell/TextFile.h"
 
 #include "ui/editor/Lexers.h"
 
@@ -16,6 +17,11 @@
 
 namespace {
 constexpr long utf16Index = QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16;
+
+// Line-end markers: a line whose end differs from the document's style carries one of these
+// invisible markers, so the end travels with its line through edits elsewhere.
+constexpr int markCrLf = 20, markLf = 21, markCr = 22;
+constexpr int lineEndMarkMask = (1 << markCrLf) | (1 << markLf) | (1 << markCr);
 
 // CR LF and lone CR become LF, in one pass.
 QByteArray utf8WithLf(const QString& text) {
@@ -64,13 +70,14 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     // The document window shows its own context menu.
     setContextMenuPolicy(Qt::CustomContextMenu);
     m_font = QFont(QStringLiteral("Courier New"), 10);
-    // Once edited, the document is written with one line-end style.
-    connect(this, &QsciScintilla::modificationChanged, this, [this](bool m) {
-        if (m) {
-            m_mixed = false;
-            m_mixedOriginal.clear();
-        }
-    });
+    for (const int m : {markCrLf, markLf, markCr})
+        markerDefine(Invisible, m);
+    // Bytes that are not text travel as private-use characters; they are shown as their value.
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const QByteArray ch = QString(QChar(char16_t(0xF700 + b))).toUtf8();
+        const QByteArray shown = "x" + QByteArray::number(b, 16).toUpper();
+        SendScintilla(SCI_SETREPRESENTATION, ch.constData(), shown.constData());
+    }
 }
 
 ScintillaEditor::~ScintillaEditor() {
@@ -108,7 +115,7 @@ void ScintillaEditor::setDocumentType(const QString& docExt) {
     case DocumentKind::Syntax::None:
         break;
     }
-    setLexer(lx);
+    setLexer(m_huge ? nullptr : lx);
     delete m_lexer;
     m_lexer = lx;
     applyLexerFont();
@@ -159,12 +166,13 @@ QString ScintillaEditor::text() const {
     auto* self = const_cast<ScintillaEditor*>(this);
     const long len = self->SendScintilla(SCI_GETLENGTH);
     const auto* p = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(p, len);
+    return TextFile::utf8ToText(QByteArrayView(p, len));
 }
 
 void ScintillaEditor::setText(const QString& text) {
     const QByteArray utf8 = utf8WithLf(text);
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_MARKERDELETEALL, -1);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
 }
 
@@ -180,7 +188,7 @@ QString ScintillaEditor::line(int i) const {
     const long end = self->SendScintilla(SCI_GETLINEENDPOSITION, i);
     const auto* p =
         reinterpret_cast<const char*>(self->SendScintilla(SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(p, end - start);
+    return TextFile::utf8ToText(QByteArrayView(p, end - start));
 }
 
 // Decodes only a window of bytes around the offset, so a long line is never copied whole.
@@ -270,7 +278,7 @@ QString ScintillaEditor::textRange(int start, int length) const {
     if (to <= from)
         return {};
     const auto* p = reinterpret_cast<const char*>(self->SendScintilla(SCI_GETRANGEPOINTER, from, to - from));
-    return QString::fromUtf8(p, to - from);
+    return TextFile::utf8ToText(QByteArrayView(p, to - from));
 }
 
 int ScintillaEditor::cursorPosition() const {
@@ -326,6 +334,7 @@ void ScintillaEditor::endUndoStep() {
 // ---- loading and writing -------------------------------------------------------------------
 
 namespace {
+
 // Counts the line ends of UTF-8 text and turns CR LF and lone CR into LF, in one pass.
 QByteArray normaliseLineEnds(const QByteArray& in, int& crlf, int& lf, int& cr) {
     crlf = lf = cr = 0;
@@ -356,6 +365,19 @@ QByteArray normaliseLineEnds(const QByteArray& in, int& crlf, int& lf, int& cr) 
     out.truncate(n);
     return out;
 }
+
+// The longest line of LF text, in bytes.
+qsizetype longestLine(const QByteArray& lfText) {
+    qsizetype longest = 0, start = 0;
+    for (;;) {
+        const qsizetype nl = lfText.indexOf('\n', start);
+        const qsizetype end = nl < 0 ? lfText.size() : nl;
+        longest = qMax(longest, end - start);
+        if (nl < 0)
+            return longest;
+        start = nl + 1;
+    }
+}
 } // namespace
 
 void ScintillaEditor::loadDocument(const QString& text) {
@@ -366,36 +388,103 @@ void ScintillaEditor::loadDocumentUtf8(const QByteArray& utf8) {
     int crlf = 0, lf = 0, cr = 0;
     const QByteArray lfText = normaliseLineEnds(utf8, crlf, lf, cr);
     fillLoaded(lfText, crlf, lf, cr);
-    if (m_mixed)
-        m_mixedOriginal = QString::fromUtf8(utf8);
+    if ((crlf > 0) + (lf > 0) + (cr > 0) > 1)
+        markLineEnds(utf8);
+}
+
+void ScintillaEditor::markLineEnds(const QByteArray& original) {
+    const int own = m_lineEnd == LineEnd::CrLf ? markCrLf : m_lineEnd == LineEnd::Lf ? markLf : markCr;
+    const char* p = original.constData();
+    const qsizetype size = original.size();
+    long line = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        int mark;
+        if (p[i] == '\n') {
+            mark = markLf;
+        } else if (p[i] == '\r') {
+            mark = markCr;
+            if (i + 1 < size && p[i + 1] == '\n') {
+                mark = markCrLf;
+                ++i;
+            }
+        } else {
+            continue;
+        }
+        if (mark != own)
+            SendScintilla(SCI_MARKERADD, line, mark);
+        ++line;
+    }
 }
 
 void ScintillaEditor::fillLoaded(const QByteArray& lfUtf8, int crlf, int lf, int cr) {
     // New documents and files without line ends get CR LF, as the rest of the program writes.
     m_lineEnd = (lf > crlf && lf >= cr) ? LineEnd::Lf : (cr > crlf && cr > lf) ? LineEnd::Cr : LineEnd::CrLf;
+    // Very long lines and very large documents: wrapping and highlighting would measure and style
+    // megabytes on every keystroke, so such documents are shown plain and unwrapped.
+    if (!m_huge)
+        m_wrap = wrapMode();
+    m_huge = lfUtf8.size() > hugeDocumentBytes || longestLine(lfUtf8) > longLineChars;
+    applyHugeMode();
     // Wrapping while the text goes in measures every line on the spot; afterwards Scintilla wraps
     // in the background, the visible part first.
-    const WrapMode wrap = wrapMode();
     setWrapMode(WrapNone);
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_MARKERDELETEALL, -1);
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(lfUtf8.size()), lfUtf8.constData());
-    setWrapMode(wrap);
+    setWrapMode(m_huge ? WrapNone : m_wrap);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     setModified(false);
-    m_mixed = (crlf > 0) + (lf > 0) + (cr > 0) > 1;
-    m_mixedOriginal.clear();
     setCursorPosition(0, 0);
 }
 
+void ScintillaEditor::applyHugeMode() {
+    if (m_huge) {
+        if (lexer())
+            setLexer(nullptr);
+        setFolding(NoFoldStyle);
+        setScrollWidthTracking(false);
+        setScrollWidth(2000);
+    } else if (m_lexer && lexer() != m_lexer) {
+        setLexer(m_lexer);
+        applyLexerFont();
+        setFolding(BoxedTreeFoldStyle, 2);
+        setScrollWidthTracking(true);
+    }
+}
+
 QString ScintillaEditor::documentText() const {
-    if (m_mixed && !isModified())
-        return m_mixedOriginal;
-    QString t = text();
-    if (m_lineEnd == LineEnd::CrLf)
-        t.replace(u'\n', QStringLiteral("\r\n"));
-    else if (m_lineEnd == LineEnd::Cr)
-        t.replace(u'\n', u'\r');
-    return t;
+    auto* self = const_cast<ScintillaEditor*>(this);
+    const QString t = text();
+    const QString own = m_lineEnd == LineEnd::CrLf ? QStringLiteral("\r\n")
+                        : m_lineEnd == LineEnd::Lf ? QStringLiteral("\n")
+                                                   : QStringLiteral("\r");
+    long marked = self->SendScintilla(SCI_MARKERNEXT, 0, lineEndMarkMask);
+    if (marked < 0 && m_lineEnd == LineEnd::Lf)
+        return t;
+    QString out;
+    out.reserve(t.size() + (m_lineEnd == LineEnd::CrLf ? lineCount() : 0));
+    qsizetype start = 0;
+    long line = 0;
+    for (;;) {
+        const qsizetype nl = t.indexOf(u'\n', start);
+        if (nl < 0)
+            break;
+        out.append(QStringView(t).sliced(start, nl - start));
+        if (line == marked) {
+            const long m = self->SendScintilla(SCI_MARKERGET, line);
+            out.append((m & (1 << markCrLf)) ? QStringLiteral("\r\n")
+                       : (m & (1 << markCr)) ? QStringLiteral("\r")
+                       : (m & (1 << markLf)) ? QStringLiteral("\n")
+                                             : own);
+            marked = self->SendScintilla(SCI_MARKERNEXT, line + 1, lineEndMarkMask);
+        } else {
+            out.append(own);
+        }
+        start = nl + 1;
+        ++line;
+    }
+    out.append(QStringView(t).sliced(start));
+    return out;
 }
 
 void ScintillaEditor::pastePlain(const QString& text) {

@@ -9,7 +9,8 @@ class QsciLexer;
 
 // Plain-text documents in QScintilla. Scintilla counts UTF-8 bytes; the seam counts UTF-16 code
 // units (QString indices), converted through Scintilla's line character index. The text is held
-// with '\n' line ends; the document's own line-end style is restored when it is written.
+// with '\n' line ends; each line's own end is restored when it is written (lines whose end differs
+// from the document's style carry an invisible marker), and new lines take the document's style.
 class ScintillaEditor : public QsciScintilla, public EditorView {
     Q_OBJECT
 public:
@@ -62,18 +63,23 @@ public:
     enum class LineEnd { CrLf, Lf, Cr };
     LineEnd lineEnd() const { return m_lineEnd; }
 
+    // Documents above these sizes are shown unwrapped and without highlighting.
+    static constexpr qsizetype longLineChars = 100000;
+    static constexpr qsizetype hugeDocumentBytes = 16 << 20;
+    bool isHuge() const { return m_huge; }
+
     int bytePosition(int offset) const;
     int characterOffset(int bytePos) const;
 
 private:
     void applyLexerFont();
     void fillLoaded(const QByteArray& lfUtf8, int crlf, int lf, int cr);
+    void markLineEnds(const QByteArray& original);
+    void applyHugeMode();
     QsciLexer* m_lexer = nullptr;
     QFont m_font;
     LineEnd m_lineEnd = LineEnd::CrLf;
-    // Text exactly as loaded when its line ends were mixed; written back while the document is
-    // unchanged so that nothing the user did not touch changes.
-    QString m_mixedOriginal;
-    bool m_mixed = false;
+    bool m_huge = false;
+    WrapMode m_wrap = WrapWord; // the wrapping of ordinary documents
     int m_undoDepth = 0;
 };

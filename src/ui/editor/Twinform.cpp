@@ -732,7 +732,12 @@ bool Twinform::loadFile(const QString& path) {
         // Kept to write an unchanged document back byte for byte, and for its line-end style.
         m_plainBytes = bytes;
     }
-    Edit->loadDocumentUtf8(TextFile::decodeToUtf8(bytes, m_encoding));
+    qsizetype notText = 0;
+    Edit->loadDocumentUtf8(TextFile::decodeToUtf8(bytes, m_encoding, &notText));
+    if (notText > 0)
+        m_host.showMessage(tr("Filen indeholder %1 byte, der ikke er tekst i %2. De gemmes uændret.")
+                               .arg(notText)
+                               .arg(TextFile::encodingName(m_encoding)));
     m_fromFile = true;
     return true;
 }

@@ -87,9 +87,9 @@ void Tkontrolform::build() {
                              tr("Indlæs aktuelle side: Genindlæs struktur efter forandringer"),
                              [this] { Indlaes(); }),
                    0, 0);
-    top->addWidget(addButton("treeUdfoldKnap", tr("Udfold"), tr("Udfold hele strukturen"),
-                             [this] { m_tree->expandAll(); }),
-                   0, 1);
+    top->addWidget(
+        addButton("treeUdfoldKnap", tr("Udfold"), tr("Udfold hele strukturen"), [this] { expandTree(); }), 0,
+        1);
     top->addWidget(addButton("treeSammenfoldKnap", tr("Sammenfold"), tr("Sammenfold hele strukturen"),
                              [this] { m_tree->collapseAll(); }),
                    0, 2);
@@ -336,7 +336,33 @@ void Tkontrolform::Indlaes() {
         t.setEditor(editor);
     whileBusy([&] { t.ReadStructure(); });
     m_model->setStructure(&t.structure());
-    m_tree->expandAll();
+    expandTree();
+}
+
+void Tkontrolform::expandTree() {
+    // QTreeView lays out expanded rows recursively, one stack frame per level, and expandAll on
+    // thousands of nested codes overflows the stack. Here the rows are marked expanded one by one,
+    // parents first, while a full layout is pending (so each mark costs nothing), and only down to
+    // a bounded depth and count.
+    m_tree->reset();
+    std::vector<QModelIndex> level{QModelIndex()};
+    int expanded = 0;
+    for (int depth = 0; depth < maxExpandedDepth && !level.empty(); ++depth) {
+        std::vector<QModelIndex> next;
+        for (const QModelIndex& parent : level) {
+            const int rows = m_model->rowCount(parent);
+            for (int r = 0; r < rows; ++r) {
+                const QModelIndex child = m_model->index(r, 0, parent);
+                if (m_model->rowCount(child) == 0)
+                    continue;
+                if (expanded++ >= maxExpandedRows)
+                    return;
+                m_tree->expand(child);
+                next.push_back(child);
+            }
+        }
+        level.swap(next);
+    }
 }
 
 void Tkontrolform::runCheck(HtmlStructure::Check check) {

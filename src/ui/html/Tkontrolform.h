@@ -21,6 +21,11 @@ class StructureModel;
 class Tkontrolform : public QWidget {
     Q_OBJECT
 public:
+    // Expands the tree, parents first, down to these bounds.
+    void expandTree();
+    static constexpr int maxExpandedDepth = 256;
+    static constexpr int maxExpandedRows = 100000;
+
     // parent: the main window; the box stays on top of it.
     explicit Tkontrolform(HtmlHost& host, QWidget* parent = nullptr);
     ~Tkontrolform() override;

@@ -8,6 +8,7 @@
 #include "ui/search/FindInstall.h"
 #include "ui/search/Tfindform.h"
 #include "ui/shell/AppContext.h"
+#include "ui/shell/RecoveryController.h"
 #include "ui/tools/SystemTools.h"
 
 #include <QMainWindow>
@@ -15,12 +16,14 @@
 void installBoxes(AppContext& ctx) {
     // One line per box subsystem, in the order the boxes are created.
     installDocumentCommands(ctx);
-    Topenfilform* fileBox = installFileBox(ctx);
     installFindBox(ctx);
+    Topenfilform* fileBox = installFileBox(ctx);
     installSystemTools(ctx);
     installNotebooks(ctx);
     installScriptBox(ctx);
     // The find box searches the file box's folder in focus.
     if (auto* find = ctx.frame.findChild<Tfindform*>())
         QObject::connect(fileBox, &Topenfilform::folderInFocus, find, &Tfindform::setMappe);
+    // Recovery copies of modified documents, offered back after a crash.
+    installRecovery(ctx);
 }

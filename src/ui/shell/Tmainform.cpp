@@ -95,13 +95,25 @@ void Tmainform::resolveAndLoad(const StartOptions& start) {
         ws.createFolders(); // the dictionary folders need Program
     }
     MainOptions& opts = m_shared->options;
-    const auto result = opts.load(ws.option(QStringLiteral("mainoptions.txt")),
-                                  [this](const QString& theme) { applyTheme(theme); });
+    QString keptOptions;
+    const auto result = opts.load(
+        ws.option(QStringLiteral("mainoptions.txt")), [this](const QString& theme) { applyTheme(theme); },
+        &keptOptions);
     if (opts.brugernavn.isEmpty())
         opts.brugernavn = ws.brugernavn();
     m_shared->fileTypes.load(ws.option(QStringLiteral("typeliste.txt")));
     m_shared->recentFiles.HentReopenFiler();
     m_shared->recentFolders.HentReopenFiler();
+    // A settings or list file that could not be read was kept beside itself before it is
+    // overwritten; the status bar says so once the window is up.
+    for (const QString& kept : {keptOptions, m_shared->fileTypes.unreadableCopy(),
+                                m_shared->recentFiles.unreadableCopy(), m_shared->recentFolders.unreadableCopy()})
+        if (!kept.isEmpty())
+            QTimer::singleShot(0, this, [this, kept] {
+                m_status->showMessage(tr("Filen %1 kunne ikke læses og er gemt som %2.")
+                                          .arg(QDir::toNativeSeparators(kept.chopped(10)),
+                                               QDir::toNativeSeparators(kept)));
+            });
     m_shared->infotag.loadReferenceLists(HtmlPaths::fromWorkspace(ws));
     applyOptions(result != MainOptions::LoadResult::Complete);
 }

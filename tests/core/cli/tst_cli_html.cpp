@@ -19,6 +19,7 @@ private slots:
     void errors_data();
     void errors();
     void shippedDataWithoutWorkspace();
+    void deepNestingGivesLinearOutput();
 
 private:
     struct Run {
@@ -161,6 +162,24 @@ void TestCliHtml::shippedDataWithoutWorkspace() {
     }
     // A caret past the end is refused.
     QCOMPARE(run({"tag", "--caret", "99", file}).code, 2);
+}
+
+// 100,000 nested codes: read and checked, and the tree printed with the level as a number past
+// level 200, so the output grows with the input.
+void TestCliHtml::deepNestingGivesLinearOutput() {
+    const int depth = 100000;
+    const QString file = document(QStringLiteral("deep.html"),
+                                  QByteArray("<div>").repeated(depth) + QByteArray("</div>").repeated(depth));
+    const Run r = run({"check", "--workspace", m_dir.path(), "--run", "missing-end-codes", "--run",
+                       "too-many-end-codes", "--run", "unknown-codes", "--run", "unknown-attributes", "--run",
+                       "attributes", file});
+    QCOMPARE(r.code, 0);
+    const QStringList lines = r.out.split(u'\n');
+    QVERIFY(lines.contains(QString(400, u' ') + QStringLiteral("div")));
+    QVERIFY(lines.contains(QStringLiteral("[201] div")));
+    QVERIFY(lines.contains(QStringLiteral("[99999] div")));
+    QVERIFY(!lines.contains(QString(402, u' ') + QStringLiteral("div")));
+    QVERIFY2(r.out.size() < 30 * 2 * depth, qPrintable(QString::number(r.out.size())));
 }
 
 QTEST_GUILESS_MAIN(TestCliHtml)

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -25,6 +28,10 @@ private slots:
     void recentListFile_data();
     void recentListFile();
     void recentCaptions();
+    void damagedFilesAreKept_data();
+    void damagedFilesAreKept();
+    void readOnlyWorkspaceIsReported();
+    void recentListRoundTripsWhatItRead();
 };
 
 namespace {
@@ -293,6 +300,104 @@ void TestShell::recentCaptions() {
     QCOMPARE(TReopenFiler::folderCaption(dir.path() + u'/'), QFileInfo(dir.path()).fileName());
     QCOMPARE(TReopenFiler::folderCaption(QStringLiteral("/")), QStringLiteral("/"));
     QCOMPARE(TReopenFiler::folderCaption(dir.filePath(QStringLiteral("nope/"))), QString());
+}
+
+void TestShell::damagedFilesAreKept_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("kept");
+    QStringList opts = fullOptions();
+    QTest::newRow("options sound") << "options" << join(opts, "\r\n") << false;
+    opts[5] = QStringLiteral("14pt");
+    QTest::newRow("options 14pt") << "options" << join(opts, "\r\n") << true;
+    QTest::newRow("reopen sound") << "reopen" << QByteArray("10\r\n1\r\na\r\n/x/a\r\n") << false;
+    QTest::newRow("reopen empty") << "reopen" << QByteArray() << false;
+    QTest::newRow("reopen word count") << "reopen" << QByteArray("10\r\nto\r\na\r\n/x/a\r\n") << true;
+    QTest::newRow("reopen too few") << "reopen" << QByteArray("10\r\n3\r\na\r\n/x/a\r\n") << true;
+    QTest::newRow("types sound") << "types" << QByteArray("Side\r\n*.html\r\n1\r\n") << false;
+    QTest::newRow("types cut") << "types" << QByteArray("Side\r\n*.html\r\n") << true;
+    QTest::newRow("types flag") << "types" << QByteArray("Side\r\n*.html\r\nja\r\n") << true;
+}
+
+// A settings or list file that cannot be read is kept beside it before the defaults replace it.
+void TestShell::damagedFilesAreKept() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, kept);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(kind + QStringLiteral(".txt"));
+    writeRaw(path, bytes);
+    QString copy;
+    if (kind == QLatin1String("options")) {
+        MainOptions o;
+        o.load(path, {}, &copy);
+        QVERIFY(o.save(path));
+    } else if (kind == QLatin1String("reopen")) {
+        TReopenFiler r(TReopenFiler::itFil, path);
+        r.HentReopenFiler();
+        copy = r.unreadableCopy();
+        QVERIFY(r.GemReopenFiler());
+    } else {
+        FileTypeList t;
+        t.load(path);
+        copy = t.unreadableCopy();
+        QVERIFY(t.save(path));
+    }
+    QCOMPARE(!copy.isEmpty(), kept);
+    QCOMPARE(QFileInfo::exists(path + QStringLiteral(".ulaeselig")), kept);
+    if (kept) {
+        QCOMPARE(copy, path + QStringLiteral(".ulaeselig"));
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+    }
+}
+
+// An existing workspace the user cannot write to counts as one that cannot be made. Checked as an
+// ordinary user: the test drops root's rights in a child process.
+void TestShell::readOnlyWorkspaceIsReported() {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() == 0 && !nobody)
+        QSKIP("no user 'nobody' to become");
+    QTemporaryDir dir;
+    FakePlatform p;
+    Workspace ws(p, dir.filePath(QStringLiteral("ws")));
+    QVERIFY(ws.createFolders());
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x5555));
+    QFile::setPermissions(ws.root(), QFileDevice::Permissions(0x5555));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+            _exit(10);
+        _exit(ws.createFolders() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    QFile::setPermissions(ws.root(), QFileDevice::Permissions(0x7700));
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+// Found by fuzzing: what a damaged list reads is written and read back the same.
+void TestShell::recentListRoundTripsWhatItRead() {
+    QTemporaryDir dir;
+    const QString in = dir.filePath(QStringLiteral("in.txt"));
+    const QString out = dir.filePath(QStringLiteral("out.txt"));
+    writeRaw(in, QByteArray::fromBase64(
+                     "U2sNCjQwMA0KMTANCkNvdXJpZXIgTmV3DQowDQpBbm5yaWVyIE5ldw0KMA0KQW5uZQ0KMA0KMA0K77u/"
+                     "DQowDQowDQowDQowDQowDQoNCjANDQ0wMQoKCjENCjANCjENCqkNCjANCg0KMA0KNA0KMQ0KMQ0KMQ0KMA0K"
+                     "MQ0KMA0KMA0K"));
+    TReopenFiler r(TReopenFiler::itFil, in);
+    r.HentReopenFiler();
+    r.Itemfile = out;
+    QVERIFY(r.GemReopenFiler());
+    TReopenFiler back(TReopenFiler::itFil, out);
+    back.HentReopenFiler();
+    QCOMPARE(back.Filantal, r.Filantal);
+    QCOMPARE(back.items().size(), r.items().size());
+    QCOMPARE(back.items(), r.items());
+    QVERIFY(back.unreadableCopy().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestShell)

@@ -1,8 +1,16 @@
 #include "core/shell/PositionalSettings.h"
 #include "core/shell/TextFile.h"
 
+#include <QDirIterator>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using TextFile::Encoding;
 
@@ -13,9 +21,17 @@ private slots:
     void roundTrip();
     void cp1252AllHighBytes();
     void oddUtf16();
+    void undecodableBytesRoundTrip_data();
+    void undecodableBytesRoundTrip();
+    void everyCorpusAndRandomInputRoundTrips();
+    void editChangesOnlyThatPlace();
     void splitLines_data();
     void splitLines();
     void failedWriteKeepsOldFile();
+    void inPlaceWriteFailingMidwayRestores();
+    void readOnlyFolderAsUser();
+    void killDuringInPlaceWriteLeavesOldOrNew();
+    void errorCauses();
     void settingsReaderStopsAtFirstFailure();
     void unrepresentableSettingsStayReadable();
 };
@@ -69,11 +85,113 @@ void TestTextFile::cp1252AllHighBytes() {
 }
 
 void TestTextFile::oddUtf16() {
-    const auto d = TextFile::decode(QByteArray("\xff\xfe"
-                                               "a\0b",
-                                               5));
+    const QByteArray bytes("\xff\xfe"
+                           "a\0b",
+                           5);
+    const auto d = TextFile::decode(bytes);
     QCOMPARE(d.encoding, Encoding::Utf16LE);
-    QCOMPARE(d.text, QStringLiteral("a\uFFFD"));
+    QCOMPARE(d.text.size(), 3); // 'a' and one private-use character (a surrogate pair)
+    QCOMPARE(d.undecodable, 1);
+    QCOMPARE(TextFile::encode(d.text, d.encoding), bytes);
+}
+
+void TestTextFile::undecodableBytesRoundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("undecodable");
+    // 37 bytes: a mark, text and 5 bytes that are not UTF-8.
+    QTest::newRow("utf8 bom, 7 invalid")
+        << QByteArray("\xef\xbb\xbf<p>bl\xc3\xa5\xff\xfe\x80 tekst \xc3\x28\xed\xa0\x80</p>x") << 7;
+    QTest::newRow("utf16 lone high") << QByteArray("\xff\xfe\x00\xd8"
+                                                   "a\0",
+                                                   6)
+                                     << 1;
+    QTest::newRow("utf16 lone low be") << QByteArray("\xfe\xff\xdc\x00\0a", 6) << 1;
+    QTest::newRow("utf16 reversed pair") << QByteArray("\xff\xfe\x00\xdc\x00\xd8", 6) << 2;
+    QTest::newRow("utf16 escape-range pair") << QByteArray("\xff\xfe\xc0\xdb\x00\xdc", 6) << 0;
+    QTest::newRow("utf8 holding escape chars") << QByteArray("\xef\xbb\xbf\xef\x9e\x80\xef\x9f\xbf", 9) << 0;
+    QTest::newRow("utf8 no bom holding escape") << QByteArray("a\xef\x9e\x81\xc3\xa6") << 0;
+    QTest::newRow("truncated sequence at end") << QByteArray("\xef\xbb\xbf"
+                                                             "ab\xe2\x82")
+                                               << 2;
+    // Found by fuzzing: UTF-16 with a noncharacter, an odd byte at the end.
+    QTest::newRow("fuzz utf16 noncharacters")
+        << QByteArray::fromBase64("//7//mHwgf/+/wpxDQ0KY7u/YiB0oIA8b3Bsw6WegA==") << 1;
+    QTest::newRow("utf8 double mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx") << 0;
+    QTest::newRow("binary as 1252") << QByteArray("\x00\x01\r\x7f\x81\xff\r\r\n\x8d", 10) << 5;
+}
+
+void TestTextFile::undecodableBytesRoundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, undecodable);
+    const auto d = TextFile::decode(bytes);
+    QCOMPARE(int(d.undecodable), undecodable);
+    QCOMPARE(TextFile::encode(d.text, d.encoding), bytes);
+    // The UTF-8 route of the editor says the same.
+    Encoding enc;
+    qsizetype bad = -1;
+    const QByteArray utf8 = TextFile::decodeToUtf8(bytes, enc, &bad);
+    QCOMPARE(enc, d.encoding);
+    QCOMPARE(int(bad), undecodable);
+    QCOMPARE(TextFile::utf8ToText(utf8), d.text);
+    QCOMPARE(TextFile::encode(TextFile::utf8ToText(utf8), enc), bytes);
+}
+
+namespace {
+QList<QByteArray> corpusAndRandomInputs() {
+    QList<QByteArray> inputs;
+    QDirIterator it(QStringLiteral(DEREREZ_TEST_SOURCE_DIR "/fuzz"), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (f.fileName().contains(QStringLiteral("/corpus")) && f.open(QIODevice::ReadOnly))
+            inputs.append(f.readAll());
+    }
+    QRandomGenerator rng(4711);
+    const QByteArray marks[] = {QByteArray(), QByteArray("\xef\xbb\xbf"), QByteArray("\xff\xfe"),
+                                QByteArray("\xfe\xff")};
+    for (int i = 0; i < 4000; ++i) {
+        QByteArray b = marks[i % 4];
+        const int n = int(rng.bounded(40));
+        for (int k = 0; k < n; ++k) {
+            // Mostly the bytes that matter: line ends, lead and continuation bytes, surrogate halves.
+            static const char pick[] = {'a',    '\r',   '\n',   '\0',   '\xc3', '\xa6',
+                                        '\xef', '\x9e', '\xd8', '\xdc', '\xff', '\x80'};
+            b.append(rng.bounded(3) == 0 ? char(rng.bounded(256)) : pick[rng.bounded(int(sizeof pick))]);
+        }
+        inputs.append(b);
+    }
+    return inputs;
+}
+} // namespace
+
+void TestTextFile::everyCorpusAndRandomInputRoundTrips() {
+    const auto inputs = corpusAndRandomInputs();
+    QVERIFY(inputs.size() > 4000);
+    for (const QByteArray& b : inputs) {
+        const auto d = TextFile::decode(b);
+        if (TextFile::encode(d.text, d.encoding) != b)
+            QFAIL(qPrintable(QStringLiteral("not kept: ") + QString::fromLatin1(b.toHex(' '))));
+    }
+}
+
+// Text inserted at one place changes the bytes at that place only.
+void TestTextFile::editChangesOnlyThatPlace() {
+    for (const QByteArray& b : corpusAndRandomInputs()) {
+        const auto d = TextFile::decode(b);
+        if (d.encoding == Encoding::Utf16LE || d.encoding == Encoding::Utf16BE)
+            continue; // the inserted text has other bytes there; checked below by units
+        // Insert after the first text character that is not a private-use escape.
+        qsizetype at = d.text.size() / 2;
+        while (at > 0 && (d.text[at - 1].isSurrogate() || d.text[at - 1].unicode() >= 0xF700))
+            --at;
+        const QString edited = d.text.left(at) + u'X' + d.text.mid(at);
+        const QByteArray out = TextFile::encode(edited, d.encoding);
+        const QByteArray prefix = TextFile::encode(d.text.left(at), d.encoding);
+        QCOMPARE(out.size(), b.size() + 1);
+        QCOMPARE(out.left(prefix.size()), b.left(prefix.size()));
+        QCOMPARE(out.at(prefix.size()), 'X');
+        QCOMPARE(out.mid(prefix.size() + 1), b.mid(prefix.size()));
+    }
 }
 
 void TestTextFile::splitLines_data() {
@@ -108,6 +226,140 @@ void TestTextFile::failedWriteKeepsOldFile() {
     QFile f(q);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("old"));
+}
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QByteArray filled(qsizetype n, char c) {
+    QByteArray b(n, c);
+    b.append("end");
+    return b;
+}
+
+// Runs body in a child process (with its own limits and user) and returns its exit code.
+template <class F> int inChild(F body) {
+    const pid_t pid = fork();
+    if (pid == 0)
+        _exit(body());
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+} // namespace
+
+// A write cut off by the file size limit: the old contents are put back, the message says why.
+void TestTextFile::inPlaceWriteFailingMidwayRestores() {
+    QTemporaryDir dir, cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const QString p = dir.filePath(QStringLiteral("side.html"));
+    const QByteArray old = filled(30000, 'o');
+    QVERIFY(TextFile::write(p, old));
+    const int rc = inChild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{40960, 40960};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        QString err;
+        if (TextFile::writeInPlace(p, filled(100000, 'n'), &err))
+            return 1;
+        return err.contains(QStringLiteral("større end systemet tillader")) ? 0 : 2;
+    });
+    QCOMPARE(rc, 0);
+    QCOMPARE(fileBytes(p), old);
+    QVERIFY(QDir(TextFile::guardFolder()).entryList(QDir::Files).isEmpty());
+    // And the same path succeeding.
+    QVERIFY(TextFile::writeInPlace(p, QByteArray("kort")));
+    QCOMPARE(fileBytes(p), QByteArray("kort"));
+    QVERIFY(QDir(TextFile::guardFolder()).entryList(QDir::Files).isEmpty());
+}
+
+// As an ordinary user (the test drops root's rights in a child): a writable file in a folder that
+// allows no new file is saved in place; a write failing midway there keeps the old text; a file
+// without write permission is refused with a Danish reason.
+void TestTextFile::readOnlyFolderAsUser() {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 && !nobody)
+        QSKIP("needs either root (to become another user) or a user 'nobody'");
+    QTemporaryDir dir, cache;
+    QFile::setPermissions(cache.path(), QFileDevice::Permissions(0x7777));
+    const QString p = dir.filePath(QStringLiteral("side.html"));
+    const QString locked = dir.filePath(QStringLiteral("laast.html"));
+    const QByteArray old = filled(30000, 'o');
+    QVERIFY(TextFile::write(p, old));
+    QVERIFY(TextFile::write(locked, old));
+    QFile::setPermissions(p, QFileDevice::Permissions(0x6666));
+    QFile::setPermissions(locked, QFileDevice::Permissions(0x4444));
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x5555));
+    const int rc = inChild([&]() -> int {
+        if (geteuid() == 0 && (setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0))
+            return 10;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        QString err;
+        if (!TextFile::write(p, QByteArray("ny tekst"), &err))
+            return 11;
+        if (fileBytes(p) != "ny tekst")
+            return 12;
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim{40960, 40960};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        if (TextFile::write(p, filled(100000, 'n'), &err) || fileBytes(p) != "ny tekst")
+            return 13;
+        if (TextFile::write(locked, QByteArray("x"), &err))
+            return 14;
+        if (!err.contains(QStringLiteral("ikke tilladelse")))
+            return 15;
+        if (TextFile::write(dir.filePath(QStringLiteral("ny.html")), QByteArray("x"), &err))
+            return 16;
+        return err.contains(QStringLiteral("ikke tilladelse")) ? 0 : 17;
+    });
+    QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7700));
+    QCOMPARE(rc, 0);
+    QCOMPARE(fileBytes(locked), old);
+}
+
+// Killed at any moment of an in-place write, the file is the old or the new contents once the
+// guard copy has been put back at the next start.
+void TestTextFile::killDuringInPlaceWriteLeavesOldOrNew() {
+    QTemporaryDir dir, cache;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const QString p = dir.filePath(QStringLiteral("stor.html"));
+    const QByteArray old = filled(4 << 20, 'o');
+    const QByteArray neu = filled(6 << 20, 'n');
+    int sawOld = 0, sawNew = 0;
+    for (int round = 0; round < 20; ++round) {
+        QVERIFY(TextFile::write(p, round % 2 ? neu : old));
+        const QByteArray before = fileBytes(p);
+        const QByteArray after = round % 2 ? old : neu;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            TextFile::writeInPlace(p, after);
+            _exit(0);
+        }
+        usleep(useconds_t(1000 * (round * 12)));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        TextFile::restoreInterruptedWrites();
+        const QByteArray now = fileBytes(p);
+        QVERIFY2(now == before || now == after,
+                 qPrintable(QStringLiteral("round %1: %2 bytes").arg(round).arg(now.size())));
+        (now == before ? sawOld : sawNew)++;
+    }
+    QVERIFY(QDir(TextFile::guardFolder()).entryList(QDir::Files).isEmpty());
+    qInfo("old %d, new %d", sawOld, sawNew);
+}
+
+void TestTextFile::errorCauses() {
+    QVERIFY(TextFile::errorCause(ENOSPC).contains(QStringLiteral("Disken er fuld")));
+    QVERIFY(TextFile::errorCause(EROFS).contains(QStringLiteral("skrivebeskyttet")));
+    QVERIFY(TextFile::errorCause(ENOENT).contains(QStringLiteral("findes ikke")));
+    QTemporaryDir dir;
+    QString err;
+    QVERIFY(!TextFile::write(dir.filePath(QStringLiteral("gone/x.txt")), QByteArray("x"), &err));
+    QVERIFY2(err.contains(QStringLiteral("findes ikke")), qPrintable(err));
 }
 
 void TestTextFile::settingsReaderStopsAtFirstFailure() {

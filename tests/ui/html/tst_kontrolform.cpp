@@ -51,6 +51,7 @@ private slots:
     void restoreAllAttributeFiles();
     void closeQuestion();
     void settings();
+    void deepNestingIsExpandedWithinBounds();
 
 private:
     void writableLists();
@@ -478,6 +479,30 @@ void TestKontrolform::settings() {
     Tkontrolform b(*m_host);
     QCOMPARE(b.pos(), QPoint(100, 50));
     QCOMPARE(b.size(), QSize(285, 370));
+}
+
+// 30,000 nested codes: reading, unfolding and the checks finish without exhausting the stack.
+void TestKontrolform::deepNestingIsExpandedWithinBounds() {
+    const int depth = 30000;
+    const QString page = QStringLiteral("<div>").repeated(depth) + QStringLiteral("</div>").repeated(depth);
+    m_host->open(page);
+    Tkontrolform& b = box();
+    b.KodeKontrol();
+    b.findChild<QPushButton*>(QStringLiteral("treeUdfoldKnap"))->click();
+    b.tree()->scrollToBottom();
+    QApplication::processEvents();
+    QModelIndex top;
+    for (int r = 0; r < b.model()->rowCount() && !top.isValid(); ++r)
+        if (b.model()->rowCount(b.model()->index(r, 0)) > 0)
+            top = b.model()->index(r, 0);
+    int deepest = 0;
+    for (QModelIndex i = top; i.isValid() && b.tree()->isExpanded(i); i = b.model()->index(0, 0, i))
+        ++deepest;
+    QCOMPARE(deepest, Tkontrolform::maxExpandedDepth);
+    for (auto c : {HtmlStructure::Check::MissingEndCodes, HtmlStructure::Check::TooManyEndCodes})
+        b.runCheck(c);
+    QApplication::processEvents();
+    QCOMPARE(m_host->taginf.structure().nodeCount(), 2 * depth + 1);
 }
 
 QTEST_MAIN(TestKontrolform)

@@ -289,7 +289,7 @@ void TestMainform::encodingsRoundTrip_data() {
                               << QByteArray("\xef\xbb\xbf!\xc3\xa6");
     QTest::newRow("utf16le") << QByteArray("\xff\xfe\xe6\0\r\0\n\0", 8) << "a.vbs"
                              << QByteArray("\xff\xfe!\0\xe6\0\r\0\n\0", 10);
-    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a.js" << QByteArray("!a\r\nb\r\nc\r\nd");
+    QTest::newRow("mixed") << QByteArray("a\r\nb\nc\rd") << "a.js" << QByteArray("!a\r\nb\nc\rd");
     QTest::newRow("nul") << QByteArray("a\0b", 3) << "a.txt" << QByteArray("!a\0b", 4);
     // Plain text in a rich-text window keeps its line ends and its no-break spaces.
     QTest::newRow("not rtf") << QByteArray("plain\xa0x\r\ny\r\n") << "a.rtf"

@@ -1,0 +1,128 @@
+// Saving through the guarded in-place path beside the atomic one, typing at the end of one very
+// long line, and opening a large page until the editor is idle beside a bare QsciScintilla.
+#include "core/shell/TextFile.h"
+#include "ui/editor/ScintillaEditor.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <Qsci/qscilexerhtml.h>
+#include <Qsci/qsciscintilla.h>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray makeHtml(qsizetype bytes) {
+    const QByteArray row("<tr><td class=\"c\">Bl\xe5"
+                         "b\xe6rgr\xf8"
+                         "d</td><td>42</td></tr>\r\n");
+    QByteArray out("<!DOCTYPE html>\r\n<html>\r\n<body>\r\n<table>\r\n");
+    out.reserve(bytes + row.size());
+    while (out.size() < bytes)
+        out += row;
+    return out + "</table>\r\n</body>\r\n</html>\r\n";
+}
+
+const QByteArray& page50() {
+    static const QByteArray b = makeHtml(50 << 20);
+    return b;
+}
+
+void BM_SaveAtomic(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.html"));
+    TextFile::write(path, page50());
+    for (auto _ : state)
+        TextFile::write(path, page50());
+    state.SetBytesProcessed(state.iterations() * page50().size());
+}
+BENCHMARK(BM_SaveAtomic)->Unit(benchmark::kMillisecond);
+
+void BM_SaveInPlaceGuarded(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.html"));
+    TextFile::write(path, page50());
+    for (auto _ : state)
+        TextFile::writeInPlace(path, page50());
+    state.SetBytesProcessed(state.iterations() * page50().size());
+}
+BENCHMARK(BM_SaveInPlaceGuarded)->Unit(benchmark::kMillisecond);
+
+// Lets the editor finish what it does after a change: until the event loop has had nothing to do
+// for a few rounds.
+void untilIdle() {
+    auto* d = QAbstractEventDispatcher::instance();
+    int quiet = 0;
+    while (quiet < 5) {
+        if (d->processEvents(QEventLoop::AllEvents)) {
+            quiet = 0;
+        } else {
+            ++quiet;
+            QThread::msleep(2);
+        }
+    }
+}
+
+// One key at the end of a single long line (MB) in a shown window, painted.
+void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
+    ScintillaEditor e;
+    e.setDocumentType(QStringLiteral(".html"));
+    e.resize(1000, 700);
+    e.show();
+    QByteArray line("<p>");
+    line.append(QByteArray(qsizetype(state.range(0)) << 20, 'a'));
+    e.loadDocumentUtf8(line);
+    e.setCaret(e.length());
+    e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    untilIdle();
+    for (auto _ : state) {
+        e.insertText(QStringLiteral("b"));
+        e.repaint();
+        untilIdle();
+    }
+}
+BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_OpenUntilIdle(benchmark::State& state) {
+    for (auto _ : state) {
+        ScintillaEditor e;
+        e.setDocumentType(QStringLiteral(".html"));
+        e.resize(1000, 700);
+        e.show();
+        TextFile::Encoding enc;
+        e.loadDocumentUtf8(TextFile::decodeToUtf8(page50(), enc));
+        e.repaint();
+        untilIdle();
+    }
+}
+BENCHMARK(BM_OpenUntilIdle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The peer: the same bytes in a bare component with the same lexer.
+void BM_BareScintillaOpenUntilIdle(benchmark::State& state) {
+    for (auto _ : state) {
+        QsciScintilla e;
+        e.setUtf8(true);
+        QsciLexerHTML lexer;
+        e.setLexer(&lexer);
+        e.resize(1000, 700);
+        e.show();
+        e.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(page50().size()),
+                        page50().constData());
+        e.repaint();
+        untilIdle();
+        e.setLexer(nullptr);
+    }
+}
+BENCHMARK(BM_BareScintillaOpenUntilIdle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
