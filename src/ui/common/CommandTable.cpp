@@ -1,10 +1,38 @@
 #include "ui/common/CommandTable.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
-CommandTable::CommandTable(QObject* parent) : QObject(parent) {}
+CommandTable::CommandTable(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool CommandTable::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::ShortcutOverride || !o->isWidgetType())
+        return false;
+    auto* w = static_cast<QWidget*>(o);
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+        qobject_cast<QAbstractSpinBox*>(w))
+        return false;
+    const QKeySequence pressed(static_cast<QKeyEvent*>(e)->keyCombination());
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (entry.spec.scope != CommandScope::Box || entry.spec.keys != pressed || !entry.owner ||
+            !entry.action->isEnabled())
+            continue;
+        if (entry.owner == w || entry.owner->isAncestorOf(w)) {
+            e->ignore(); // not taken by the widget: the shortcut runs
+            return true;
+        }
+    }
+    return false;
+}
 
 void CommandTable::addDocumentArea(QWidget* area) {
     m_documentAreas.append(area);

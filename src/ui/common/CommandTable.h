@@ -80,6 +80,11 @@ public:
     void updateEnabled();
     void scheduleUpdate();
 
+protected:
+    // A box's own shortcut wins over the standard keys of the list or tree that has the focus
+    // (Ctrl+C in the file box copies files, not the item's text); text fields keep theirs.
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     QList<Entry> m_entries;
     QList<QPair<QString, QString>> m_barPlacements; // bar id, command id

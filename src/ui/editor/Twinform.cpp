@@ -631,7 +631,6 @@ void Twinform::structureListsChanged() {
         m_structurePanel->rebuildUserMenu();
 }
 
-
 void Twinform::addBehaviour(std::unique_ptr<EditorBehaviour> behaviour) {
     m_behaviours.push_back(std::move(behaviour));
 }
@@ -753,9 +752,9 @@ bool Twinform::writeFile(const QString& path) {
         // ends go back to the style the file was read with.
         QString text = m_rich->document()->toRawText();
         text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
-        const QLatin1String eol = m_plainBytes.contains("\r\n")  ? QLatin1String("\r\n")
+        const QLatin1String eol = m_plainBytes.contains("\r\n") ? QLatin1String("\r\n")
                                   : m_plainBytes.contains('\r') ? QLatin1String("\r")
-                                                                  : QLatin1String("\n");
+                                                                : QLatin1String("\n");
         if (eol != QLatin1String("\n"))
             text.replace(u'\n', eol);
         TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;

@@ -106,13 +106,14 @@ void Tmainform::resolveAndLoad(const StartOptions& start) {
     m_shared->recentFolders.HentReopenFiler();
     // A settings or list file that could not be read was kept beside itself before it is
     // overwritten; the status bar says so once the window is up.
-    for (const QString& kept : {keptOptions, m_shared->fileTypes.unreadableCopy(),
-                                m_shared->recentFiles.unreadableCopy(), m_shared->recentFolders.unreadableCopy()})
+    for (const QString& kept :
+         {keptOptions, m_shared->fileTypes.unreadableCopy(), m_shared->recentFiles.unreadableCopy(),
+          m_shared->recentFolders.unreadableCopy()})
         if (!kept.isEmpty())
             QTimer::singleShot(0, this, [this, kept] {
-                m_status->showMessage(tr("Filen %1 kunne ikke læses og er gemt som %2.")
-                                          .arg(QDir::toNativeSeparators(kept.chopped(10)),
-                                               QDir::toNativeSeparators(kept)));
+                m_status->showMessage(
+                    tr("Filen %1 kunne ikke læses og er gemt som %2.")
+                        .arg(QDir::toNativeSeparators(kept.chopped(10)), QDir::toNativeSeparators(kept)));
             });
     m_shared->infotag.loadReferenceLists(HtmlPaths::fromWorkspace(ws));
     applyOptions(result != MainOptions::LoadResult::Complete);

@@ -115,7 +115,8 @@ void Tmainform::buildMenus() {
                           keys(Qt::CTRL | Qt::Key_Q)},
                          nullptr, [this] { close(); }));
 
-    // Edit commands act on whatever text control has the focus, anywhere in the program.
+    // Edit commands act on whatever text control has the focus in the main window; inside a box
+    // its own controls keep their keys (the file box's Ctrl+C copies files).
     QMenu* rediger = addMenu(MainMenu::Rediger, tr("&Rediger"));
     const auto onFocus = [](auto sci, auto text, auto line, auto plain) {
         return [=] {
@@ -131,52 +132,52 @@ void Tmainform::buildMenus() {
         };
     };
     rediger->addAction(t.add({QStringLiteral("rediger.annuller"), tr("Annuller"),
-                              tr("Fortryd sidste ændring"), keys(Qt::CTRL | Qt::Key_Z)},
+                              tr("Fortryd sidste ændring"), keys(Qt::CTRL | Qt::Key_Z), Scope::Document},
                              nullptr,
                              onFocus([](QsciScintilla* s) { s->undo(); }, [](QTextEdit* e) { e->undo(); },
                                      [](QLineEdit* l) { l->undo(); }, [](QPlainTextEdit* p) { p->undo(); })));
     rediger->addSeparator();
     rediger->addAction(t.add({QStringLiteral("rediger.klip"), tr("Klip"), tr("Klip den markerede tekst"),
-                              keys(Qt::CTRL | Qt::Key_X)},
+                              keys(Qt::CTRL | Qt::Key_X), Scope::Document},
                              nullptr,
                              onFocus([](QsciScintilla* s) { s->cut(); }, [](QTextEdit* e) { e->cut(); },
                                      [](QLineEdit* l) { l->cut(); }, [](QPlainTextEdit* p) { p->cut(); })));
     rediger->addAction(t.add({QStringLiteral("rediger.kopier"), tr("Kopier"),
-                              tr("Kopier den markerede tekst"), keys(Qt::CTRL | Qt::Key_C)},
+                              tr("Kopier den markerede tekst"), keys(Qt::CTRL | Qt::Key_C), Scope::Document},
                              nullptr,
                              onFocus([](QsciScintilla* s) { s->copy(); }, [](QTextEdit* e) { e->copy(); },
                                      [](QLineEdit* l) { l->copy(); }, [](QPlainTextEdit* p) { p->copy(); })));
     rediger->addAction(
         t.add({QStringLiteral("rediger.saetind"), tr("Sæt ind"), tr("Sæt teksten fra udklipsholderen ind"),
-               keys(Qt::CTRL | Qt::Key_V)},
+               keys(Qt::CTRL | Qt::Key_V), Scope::Document},
               nullptr,
               onFocus([](QsciScintilla* s) { s->paste(); }, [](QTextEdit* e) { e->paste(); },
                       [](QLineEdit* l) { l->paste(); }, [](QPlainTextEdit* p) { p->paste(); })));
     rediger->addAction(
         t.add({QStringLiteral("rediger.vaelgalt"), tr("Vælg alt"), tr("Marker hele teksten"),
-               keys(Qt::CTRL | Qt::Key_A)},
+               keys(Qt::CTRL | Qt::Key_A), Scope::Document},
               nullptr,
               onFocus([](QsciScintilla* s) { s->selectAll(); }, [](QTextEdit* e) { e->selectAll(); },
                       [](QLineEdit* l) { l->selectAll(); }, [](QPlainTextEdit* p) { p->selectAll(); })));
-    rediger->addAction(t.add(
-        {QStringLiteral("rediger.slet"), tr("Slet"), tr("Slet den markerede tekst"), keys(Qt::Key_Delete)},
-        nullptr,
-        onFocus(
-            [](QsciScintilla* s) {
-                if (s->hasSelectedText())
-                    s->removeSelectedText();
-                else
-                    s->SendScintilla(QsciScintillaBase::SCI_CLEAR);
-            },
-            [](QTextEdit* e) {
-                QTextCursor c = e->textCursor();
-                c.deleteChar();
-            },
-            [](QLineEdit* l) { l->del(); },
-            [](QPlainTextEdit* p) {
-                QTextCursor c = p->textCursor();
-                c.deleteChar();
-            })));
+    rediger->addAction(t.add({QStringLiteral("rediger.slet"), tr("Slet"), tr("Slet den markerede tekst"),
+                              keys(Qt::Key_Delete), Scope::Document},
+                             nullptr,
+                             onFocus(
+                                 [](QsciScintilla* s) {
+                                     if (s->hasSelectedText())
+                                         s->removeSelectedText();
+                                     else
+                                         s->SendScintilla(QsciScintillaBase::SCI_CLEAR);
+                                 },
+                                 [](QTextEdit* e) {
+                                     QTextCursor c = e->textCursor();
+                                     c.deleteChar();
+                                 },
+                                 [](QLineEdit* l) { l->del(); },
+                                 [](QPlainTextEdit* p) {
+                                     QTextCursor c = p->textCursor();
+                                     c.deleteChar();
+                                 })));
 
     QMenu* elementer = addMenu(MainMenu::Programelementer, tr("&Programelementer"));
     elementer->addAction(t.add({QStringLiteral("programelementer.filtyper"), tr("Bestem filtyper..."),

@@ -113,7 +113,8 @@ QString checkedName(const QString& typed, QString* message) {
         problem = tr("Der mangler et strukturnavn!");
         break;
     case NameFault::InnerDot:
-        problem = tr("Strukturnavnet \"%1\" kan ikke bruges.\rEt strukturnavn må ikke indeholde punktum.").arg(name);
+        problem = tr("Strukturnavnet \"%1\" kan ikke bruges.\rEt strukturnavn må ikke indeholde punktum.")
+                      .arg(name);
         break;
     case NameFault::Dots:
         problem = tr("Strukturnavnet \"%1\" kan ikke bruges.\rEt navn må ikke bestå af punktummer alene.")

@@ -26,10 +26,17 @@ void TestWebText::urlEncoding_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("segment");
     QTest::addColumn<QString>("path");
-    QTest::newRow("unreserved") << "aZ09-._~" << "aZ09-._~" << "aZ09-._~";
-    QTest::newRow("blank and danish") << "a æ.wav" << "a%20%C3%A6.wav" << "a%20%C3%A6.wav";
-    QTest::newRow("reserved") << "#?%&+" << "%23%3F%25%26%2B" << "%23%3F%25%26%2B";
-    QTest::newRow("path") << "Design og funktioner/design.css" << "Design%20og%20funktioner%2Fdesign.css"
+    QTest::newRow("unreserved") << "aZ09-._~"
+                                << "aZ09-._~"
+                                << "aZ09-._~";
+    QTest::newRow("blank and danish") << "a æ.wav"
+                                      << "a%20%C3%A6.wav"
+                                      << "a%20%C3%A6.wav";
+    QTest::newRow("reserved") << "#?%&+"
+                              << "%23%3F%25%26%2B"
+                              << "%23%3F%25%26%2B";
+    QTest::newRow("path") << "Design og funktioner/design.css"
+                          << "Design%20og%20funktioner%2Fdesign.css"
                           << "Design%20og%20funktioner/design.css";
 }
 
@@ -39,17 +46,22 @@ void TestWebText::urlEncoding() {
     QFETCH(QString, path);
     QCOMPARE(WebText::urlEncode(text), segment);
     QCOMPARE(WebText::urlEncodePath(text), path);
-    QCOMPARE(WebText::fileUrl(QStringLiteral("/home/a b/Musik"), true), QStringLiteral("file:///home/a%20b/Musik/"));
+    QCOMPARE(WebText::fileUrl(QStringLiteral("/home/a b/Musik"), true),
+             QStringLiteral("file:///home/a%20b/Musik/"));
     QCOMPARE(WebText::fileUrl(QStringLiteral("/")), QStringLiteral("file:///"));
 }
 
 void TestWebText::fontFamilies_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("css");
-    QTest::newRow("identifiers") << "Courier New" << "Courier New";
-    QTest::newRow("digit first") << "3Dumb" << "'3Dumb'";
-    QTest::newRow("quote and backslash") << "It's\\x" << "'It\\'s\\\\x'";
-    QTest::newRow("double blank") << "A  B" << "'A  B'";
+    QTest::newRow("identifiers") << "Courier New"
+                                 << "Courier New";
+    QTest::newRow("digit first") << "3Dumb"
+                                 << "'3Dumb'";
+    QTest::newRow("quote and backslash") << "It's\\x"
+                                         << "'It\\'s\\\\x'";
+    QTest::newRow("double blank") << "A  B"
+                                  << "'A  B'";
 }
 
 void TestWebText::fontFamilies() {
@@ -80,7 +92,8 @@ void TestWebText::userNames() {
     QFETCH(bool, structure);
     QFETCH(QString, name);
     QString why;
-    const QString got = UserName::check(typed, structure ? UserName::Kind::Structure : UserName::Kind::File, &why);
+    const QString got =
+        UserName::check(typed, structure ? UserName::Kind::Structure : UserName::Kind::File, &why);
     QCOMPARE(got, name);
     QCOMPARE(why.isEmpty(), !name.isEmpty());
 }

@@ -1,11 +1,11 @@
 #include "core/shell/Prompter.h"
 #include "core/shell/TextFile.h"
+#include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
 #include "ui/editor/Twinform.h"
-#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QApplication>
@@ -44,6 +44,12 @@ private slots:
 
 private:
     Tmainform* make(const QStringList& args = {});
+    // The messages less the script box's notice that this test workspace has no shipped data.
+    QStringList userMessages() const {
+        QStringList out = m_prompter.messages;
+        out.removeAll(QStringLiteral("Der mangler en strukturfil."));
+        return out;
+    }
     QString file(const QString& name, const QByteArray& bytes);
     std::unique_ptr<QTemporaryDir> m_dir;
     FakePlatform m_platform;
@@ -267,8 +273,8 @@ void TestMainform::failedSaveKeepsDocument() {
     d->Edit->insertText(QStringLiteral("y"));
     QDir(m_dir->filePath(QStringLiteral("sub"))).removeRecursively(); // the folder vanished
     QVERIFY(!d->Gem());
-    QCOMPARE(m_prompter.messages.size(), 1);
-    QVERIFY(m_prompter.messages.first().contains(QStringLiteral("kan ikke gemmes")));
+    QVERIFY2(userMessages().size() == 1, qPrintable(m_prompter.messages.join(u'|')));
+    QVERIFY(userMessages().first().contains(QStringLiteral("kan ikke gemmes")));
     QVERIFY(d->Edit->isModified());
     // Closing with "Ja" does not lose the text when the save fails.
     m_prompter.answers = {Answer::Yes};
@@ -414,7 +420,7 @@ void TestMainform::binaryAndHugeFiles() {
 void TestMainform::templateMissingIsCreated() {
     Tmainform* w = make();
     w->openNewDocument(QStringLiteral("*.css"), true); // no template folder: the error, nothing else
-    QCOMPARE(m_prompter.messages.size(), 1);
+    QVERIFY2(userMessages().size() == 1, qPrintable(m_prompter.messages.join(u'|')));
     QCOMPARE(w->documents().size(), 0);
     m_prompter.messages.clear();
     QDir().mkpath(w->workspace().klichedir());
@@ -467,8 +473,8 @@ void TestMainform::workspaceThatCannotBeCreated() {
     m_windows << w;
     w->show();
     QTest::qWait(20);
-    QCOMPARE(m_prompter.messages.size(), 1);
-    QVERIFY(m_prompter.messages.first().startsWith(QStringLiteral("Arbejdsmappen ")));
+    QVERIFY2(userMessages().size() == 1, qPrintable(m_prompter.messages.join(u'|')));
+    QVERIFY(userMessages().first().startsWith(QStringLiteral("Arbejdsmappen ")));
     QCOMPARE(w->documents().size(), 1);
     QCOMPARE(w->activeDocument()->Filnavn, doc);
 }
