@@ -29,8 +29,7 @@ inline constexpr const char* Ftp = "ftp"; // the upload bar of every document wi
 // Where a command's shortcut works.
 enum class CommandScope {
     Global,   // anywhere in the program (Ctrl+Q, F10 ...)
-    Document, // while the focus is in the main window outside the boxes: the documents, the tab row,
-              // the main tool panel and the HTML panel
+    Document, // while the focus is in the documents, the tab row or the HTML panel
     Box,      // only inside the box (window or dock) that owns the command
 };
 
@@ -57,7 +56,8 @@ public:
     explicit CommandTable(QObject* parent = nullptr);
 
     // The widgets where Document commands work (set by the main window before boxes add commands;
-    // a widget added later also gets the commands already declared).
+    // a widget added later also gets the commands already declared). Not a tool bar: it would show
+    // every command as a button.
     void addDocumentArea(QWidget* area);
     // The main window: Global commands live on it.
     void setMainWindow(QWidget* window) { m_main = window; }

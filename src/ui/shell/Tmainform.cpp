@@ -68,7 +68,6 @@ Tmainform::Tmainform(Platform& platform, Prompter* prompter, const StartOptions&
 
     buildMenus();
     buildMainPanel();
-    m_commands->addDocumentArea(m_mainPanel);
     createBoxes();
     buildInformationCommands();
     installBoxes(*m_context);
