@@ -71,7 +71,8 @@ private slots:
         put(QStringLiteral("sys/etc/os-release"), "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian 12\"\n");
         put(QStringLiteral("sys/sys/class/dmi/id/bios_vendor"), "Testfirma\n");
         FakePlatform p;
-        p.driveList = {{QStringLiteral("/"), QStringLiteral("rod"), QStringLiteral("fixed"), 100, 40}};
+        p.driveList = {{QStringLiteral("/"), QStringLiteral("rod"), QStringLiteral("fixed"), 100, 40,
+                        QStringLiteral("ext4")}};
         const QString root = m_tmp.filePath(QStringLiteral("sys"));
 
         auto os = Wmi::localValues(QStringLiteral("Win32_OperatingSystem"), p, root);
