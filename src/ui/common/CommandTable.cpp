@@ -23,7 +23,7 @@ bool CommandTable::eventFilter(QObject* o, QEvent* e) {
         return false;
     const QKeySequence pressed(static_cast<QKeyEvent*>(e)->keyCombination());
     for (const Entry& entry : std::as_const(m_entries)) {
-        if (entry.spec.scope != CommandScope::Box || entry.spec.keys != pressed || !entry.owner ||
+        if (entry.info.scope != CommandScope::Box || entry.info.keys != pressed || !entry.owner ||
             !entry.action->isEnabled())
             continue;
         if (entry.owner == w || entry.owner->isAncestorOf(w)) {
@@ -37,22 +37,22 @@ bool CommandTable::eventFilter(QObject* o, QEvent* e) {
 void CommandTable::addDocumentArea(QWidget* area) {
     m_documentAreas.append(area);
     for (const Entry& e : m_entries)
-        if (e.spec.scope == CommandScope::Document && !e.spec.keys.isEmpty())
+        if (e.info.scope == CommandScope::Document && !e.info.keys.isEmpty())
             area->addAction(e.action);
 }
 
-QAction* CommandTable::add(const CommandSpec& spec, QWidget* owner, std::function<void()> run,
+QAction* CommandTable::add(const CommandInfo& info, QWidget* owner, std::function<void()> run,
                            std::function<bool()> enabled) {
     QWidget* home = owner ? owner : m_main.data();
-    auto* a = new QAction(spec.caption, home ? static_cast<QObject*>(home) : this);
-    a->setObjectName(spec.id);
-    if (!spec.hint.isEmpty()) {
-        a->setStatusTip(spec.hint);
-        a->setToolTip(spec.hint.section(u'|', 0, 0));
+    auto* a = new QAction(info.caption, home ? static_cast<QObject*>(home) : this);
+    a->setObjectName(info.id);
+    if (!info.hint.isEmpty()) {
+        a->setStatusTip(info.hint);
+        a->setToolTip(info.hint.section(u'|', 0, 0));
     }
-    if (!spec.keys.isEmpty()) {
-        a->setShortcut(spec.keys);
-        switch (spec.scope) {
+    if (!info.keys.isEmpty()) {
+        a->setShortcut(info.keys);
+        switch (info.scope) {
         case CommandScope::Global:
             a->setShortcutContext(Qt::ApplicationShortcut);
             if (home)
@@ -75,7 +75,7 @@ QAction* CommandTable::add(const CommandSpec& spec, QWidget* owner, std::functio
         if (run)
             run();
     });
-    m_entries.append({spec, a, owner, std::move(enabled)});
+    m_entries.append({info, a, owner, std::move(enabled)});
     if (m_entries.last().enabled)
         a->setEnabled(m_entries.last().enabled());
     return a;
@@ -88,7 +88,7 @@ QAction* CommandTable::action(const QString& id) const {
 
 const CommandTable::Entry* CommandTable::entry(const QString& id) const {
     for (const Entry& e : m_entries)
-        if (e.spec.id == id)
+        if (e.info.id == id)
             return &e;
     return nullptr;
 }

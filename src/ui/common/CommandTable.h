@@ -33,7 +33,7 @@ enum class CommandScope {
     Box,      // only inside the box (window or dock) that owns the command
 };
 
-struct CommandSpec {
+struct CommandInfo {
     QString id;      // stable, never shown: "fil.gem", "filbox.nymappe" ...
     QString caption; // as the menu or button shows it
     QString hint;    // status-bar hint ("short|long" or one text)
@@ -47,7 +47,7 @@ class CommandTable : public QObject {
     Q_OBJECT
 public:
     struct Entry {
-        CommandSpec spec;
+        CommandInfo info;
         QAction* action = nullptr;
         QPointer<QWidget> owner; // the box of a Box command, else the main window
         std::function<bool()> enabled;
@@ -65,7 +65,7 @@ public:
     // Declares a command and returns its action (owned by owner, or by the main window). The action
     // carries caption, hint (status tip and tool tip) and shortcut with the scope's context; add it
     // to menus and bars as needed. enabled is re-evaluated by updateEnabled().
-    QAction* add(const CommandSpec& spec, QWidget* owner, std::function<void()> run,
+    QAction* add(const CommandInfo& info, QWidget* owner, std::function<void()> run,
                  std::function<bool()> enabled = {});
     QAction* action(const QString& id) const;
     const Entry* entry(const QString& id) const;

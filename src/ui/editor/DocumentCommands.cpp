@@ -373,13 +373,13 @@ void DocumentCommands::installFonts() {
 // ---- snippets ----------------------------------------------------------------------------------
 
 void DocumentCommands::installSnippets() {
-    struct MenuSpec {
+    struct MenuInfo {
         const char* id;
         const char* caption;
         const char* hint;
         QList<const char*> bars;
     };
-    const QList<MenuSpec> menus{
+    const QList<MenuInfo> menus{
         {"Struktur", "Struktur", "HTML5 strukturkoder", {DocumentBar::HtmlKoder}},
         {"Tekst", "Tekst", "Tekstkoder", {DocumentBar::HtmlKoder}},
         {"Links", "Links", "Link koder", {DocumentBar::HtmlKoder}},
@@ -408,8 +408,8 @@ void DocumentCommands::installSnippets() {
          "VbScript funktioner",
          {DocumentBar::VbScript, DocumentBar::Asa, DocumentBar::HtmlFunktioner}},
     };
-    for (const MenuSpec& spec : menus) {
-        const QString id = QString::fromLatin1(spec.id);
+    for (const MenuInfo& info : menus) {
+        const QString id = QString::fromLatin1(info.id);
         auto* menu = new QMenu(&m_ctx.frame);
         QHash<QString, QMenu*> subs;
         for (const Snippets::Item& item : Snippets::menu(id)) {
@@ -441,7 +441,7 @@ void DocumentCommands::installSnippets() {
             });
         }
         QAction* a =
-            add(QStringLiteral("snippet.") + id.toLower(), tr(spec.caption), tr(spec.hint), {}, docOpen());
+            add(QStringLiteral("snippet.") + id.toLower(), tr(info.caption), tr(info.hint), {}, docOpen());
         a->setMenu(menu);
         if (id == QLatin1String("WScriptEcho")) {
             // The button itself writes the first item.
@@ -453,7 +453,7 @@ void DocumentCommands::installSnippets() {
                 }
             });
         }
-        for (const char* bar : spec.bars)
+        for (const char* bar : info.bars)
             m_ctx.commands.placeOnBar(QString::fromLatin1(bar),
                                       QStringLiteral("dokument.snippet.") + id.toLower());
         if (id == QLatin1String("Tegn")) {

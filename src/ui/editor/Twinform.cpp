@@ -122,8 +122,8 @@ bool Twinform::firstActivation() {
         // Every program shortcut that can reach this editor wins over its own key map.
         QList<QKeySequence> keys;
         for (const CommandTable::Entry& e : m_host.commands().entries())
-            if (e.spec.scope != CommandScope::Box && !e.spec.keys.isEmpty())
-                keys << e.spec.keys;
+            if (e.info.scope != CommandScope::Box && !e.info.keys.isEmpty())
+                keys << e.info.keys;
         for (const QAction* a : findChildren<QAction*>())
             if (!a->shortcut().isEmpty())
                 keys << a->shortcut();

@@ -537,7 +537,7 @@ void Topenfilform::addCommands() {
         "filbox.aabenfunktion", tr("Åben funktion"), tr("Aktiver åben dokument funktionen"), {},
         [this] { setOpenMode(); }, [this] { return boxType == 1; });
     for (const CommandTable::Entry& e : t.entries())
-        if (e.spec.id.startsWith(QLatin1String("filbox.")) && e.action)
+        if (e.info.id.startsWith(QLatin1String("filbox.")) && e.action)
             addAction(e.action);
 }
 

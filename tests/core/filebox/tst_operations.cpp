@@ -392,15 +392,15 @@ void TestOperations::deleteToTrashAndPermanently() {
 void TestOperations::trashWithoutDataFolder() {
     // A fresh home without ~/.local/share: the item must land in the real trash, never in a
     // "files" folder under the current folder.
-    write(d + QStringLiteral("/work/x.txt"), "x");
+    write(d + QStringLiteral("/arbejde/x.txt"), "x");
     const QString oldCwd = QDir::currentPath();
-    QDir::setCurrent(d + QStringLiteral("/work"));
+    QDir::setCurrent(d + QStringLiteral("/arbejde"));
     QVERIFY(!QFileInfo::exists(m_home->path() + QStringLiteral("/.local/share")));
     QString error;
-    const bool ok = m_platform->moveToTrash(d + QStringLiteral("/work/x.txt"), &error);
+    const bool ok = m_platform->moveToTrash(d + QStringLiteral("/arbejde/x.txt"), &error);
     QDir::setCurrent(oldCwd);
     QVERIFY2(ok, qPrintable(error));
-    QVERIFY(!QFileInfo::exists(d + QStringLiteral("/work/files")));
+    QVERIFY(!QFileInfo::exists(d + QStringLiteral("/arbejde/files")));
     QCOMPARE(readAll(trashFiles() + QStringLiteral("/x.txt")), QByteArray("x"));
 }
 

@@ -188,9 +188,9 @@ void TestStructure::checks_data() {
                                    << "Hjemmeside\n/br Ukendt slutkode\n/p Mangler måske startkode"
                                    << "Der er 2 slutkoder for meget";
     // A slash before '>' does not close the code it stands in.
-    QTest::newRow("4 slash in address") << "<a href=http://x/>t</a>" << int(Check::TooManyEndCodes)
-                                        << "Hjemmeside\na\n/a"
-                                        << "Der er ikke for mange slutkoder";
+    QTest::newRow("4 slash in address")
+        << "<a href=http://x/>t</a>" << int(Check::TooManyEndCodes) << "Hjemmeside\na\n/a"
+        << "Der er ikke for mange slutkoder";
     QTest::newRow("4 div slash") << "<div/>x</div>" << int(Check::TooManyEndCodes) << "Hjemmeside\ndiv\n/div"
                                  << "Der er ikke for mange slutkoder";
 

@@ -89,10 +89,10 @@ void TestDocumentCommands::trigger(const QString& id) {
 void TestDocumentCommands::declared() {
     const CommandTable::Entry* f9 = m_table->entry(QStringLiteral("dokument.aktiver"));
     QVERIFY(f9);
-    QCOMPARE(f9->spec.keys, QKeySequence(Qt::Key_F9));
-    QCOMPARE(f9->spec.scope, CommandScope::Document);
-    QCOMPARE(f9->spec.caption, QStringLiteral("Aktiver scriptet"));
-    QCOMPARE(m_table->entry(QStringLiteral("dokument.sendtilsoegefeltet"))->spec.keys,
+    QCOMPARE(f9->info.keys, QKeySequence(Qt::Key_F9));
+    QCOMPARE(f9->info.scope, CommandScope::Document);
+    QCOMPARE(f9->info.caption, QStringLiteral("Aktiver scriptet"));
+    QCOMPARE(m_table->entry(QStringLiteral("dokument.sendtilsoegefeltet"))->info.keys,
              QKeySequence(Qt::CTRL | Qt::Key_G));
     QStringList vbs;
     for (QAction* a : m_table->barCommands(QString::fromLatin1(DocumentBar::VbScript)))

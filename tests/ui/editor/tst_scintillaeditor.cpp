@@ -53,7 +53,7 @@ void TestScintillaEditor::everyInputKeptAndEditedAtOnePlace_data() {
     QTest::newRow("no end at end") << QByteArray("a\nb\r\nc");
     // Found by fuzzing: a second byte-order mark is text and stays.
     QTest::newRow("double mark utf8") << QByteArray("\xef\xbb\xbf\xef\xbb\xbf"
-                                                  "a\r\nb\nc");
+                                                    "a\r\nb\nc");
     QTest::newRow("double mark utf16")
         << QByteArray::fromBase64("//7//mHwgf/+/wpxDQ0KY7u/YiB0oIA8b3Bsw6WegA==");
 }

@@ -148,9 +148,9 @@ void TestOpenfilform::startsWithDefaults() {
     // Every command of the box is in the table with its caption and shortcut.
     const auto* e = commands->entry(QStringLiteral("filbox.sletpermanent"));
     QVERIFY(e);
-    QCOMPARE(e->spec.caption, QStringLiteral("Slet permanent"));
-    QCOMPARE(e->spec.keys, QKeySequence(Qt::SHIFT | Qt::Key_Delete));
-    QCOMPARE(e->spec.scope, CommandScope::Box);
+    QCOMPARE(e->info.caption, QStringLiteral("Slet permanent"));
+    QCOMPARE(e->info.keys, QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    QCOMPARE(e->info.scope, CommandScope::Box);
     QCOMPARE(command("filbox.slet")->shortcuts().size(), 2);
     // Settings at shutdown: seven lines.
     QCOMPARE(shutdown.size(), 1);

@@ -546,7 +546,7 @@ void TestNotebookBoxes::install() {
     QCOMPARE(f.shutdown.size(), 1);
     QStringList ids;
     for (const auto& e : f.commands.entries())
-        ids << e.spec.id;
+        ids << e.info.id;
     for (const char* id : {"projektbog.vis", "ordbog.vis", "bogmaerker.indsaet", "webpanel.vis", "ord.find"})
         QVERIFY2(ids.contains(QString::fromLatin1(id)), id);
     for (auto& s : f.shutdown)

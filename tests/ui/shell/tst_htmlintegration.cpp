@@ -1,11 +1,11 @@
 // The HTML assistance inside the real main and document windows.
 #include "core/html/Tinfotag.h"
 #include "core/shell/Prompter.h"
+#include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Twinform.h"
 #include "ui/html/HtmlPanel.h"
-#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QAction>

@@ -81,10 +81,10 @@ void TestKeys::everyShortcutReachesItsCommand() {
     QStringList failed;
     const auto previous = qInstallMessageHandler(collectWarnings);
     for (const CommandTable::Entry& e : f.w->commands().entries()) {
-        if (e.spec.keys.isEmpty())
+        if (e.info.keys.isEmpty())
             continue;
         QWidget* target = nullptr;
-        if (e.spec.scope == CommandScope::Box) {
+        if (e.info.scope == CommandScope::Box) {
             if (!e.owner)
                 continue;
             e.owner->show();
@@ -104,13 +104,13 @@ void TestKeys::everyShortcutReachesItsCommand() {
         e.action->setEnabled(true);
         QSignalSpy spy(e.action, &QAction::triggered);
         const QString before = doc->Edit->text();
-        QTest::keySequence(target, e.spec.keys);
+        QTest::keySequence(target, e.info.keys);
         if (spy.count() != 1)
-            failed << e.spec.id + u' ' + e.spec.keys.toString();
-        if (e.spec.scope == CommandScope::Box)
+            failed << e.info.id + u' ' + e.info.keys.toString();
+        if (e.info.scope == CommandScope::Box)
             e.owner->hide();
         if (doc->Edit->text() != before)
-            failed << e.spec.id + QStringLiteral(" changed the text");
+            failed << e.info.id + QStringLiteral(" changed the text");
     }
     qInstallMessageHandler(previous);
     QVERIFY2(failed.isEmpty(), qPrintable(failed.join(QStringLiteral(", "))));

@@ -1,11 +1,11 @@
 // The help page "Programmets genvejstaster" and the shortcuts the windows define must agree.
 #include "core/shell/Prompter.h"
 #include "core/shell/TextFile.h"
+#include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
 #include "ui/common/CommandTable.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Twinform.h"
-#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QAction>
@@ -77,7 +77,7 @@ void TestShortcuts::helpPageMatchesWindows() {
     // The main window's commands are those of the command table outside the boxes.
     QList<QAction*> mainCommands;
     for (const CommandTable::Entry& e : w.commands().entries())
-        if (e.spec.scope != CommandScope::Box)
+        if (e.info.scope != CommandScope::Box)
             mainCommands << e.action;
     QList<Defined> defined{{QStringLiteral("Hovedvinduet"), mainCommands}};
     for (Twinform* d : w.documents())

@@ -1,12 +1,12 @@
 #include "core/editor/FileTypeList.h"
 #include "core/shell/Prompter.h"
 #include "core/shell/TextFile.h"
+#include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/Topenform.h"
 #include "ui/editor/Ttypeform.h"
 #include "ui/editor/Twinform.h"
-#include "core/shell/Workspace.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QComboBox>
