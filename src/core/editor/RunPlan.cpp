@@ -1,5 +1,7 @@
 #include "core/editor/RunPlan.h"
 
+#include "core/common/ShellError.h"
+
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
@@ -164,37 +166,8 @@ QString shellErrorCaption() {
 }
 
 QString shellErrorText(int code) {
-    switch (code) {
-    case 0:
-        return tr("Operationssystemet er løbet tør for hukommelse eller resourcer.");
-    case 2:
-        return tr("Den specificerede fil blev ikke fundet.");
-    case 3:
-        return tr("Stien blev ikke fundet.");
-    case 5:
-        return tr("Operationssystemet forbød adgang til filen.");
-    case 8:
-        return tr("Der var ikke hukommelse nok til at fuldføre operationen.");
-    case 11:
-        return tr("Invalid exe fil (non-Microsoft Win32 .exe eller fejl i .exe image).");
-    case 26:
-        return tr("Der opstod en \"sharing violation\".");
-    case 27:
-        return tr("Filnavnsassociatonen er ukomplet eller invalid");
-    case 28:
-        return tr("\"DDE transaction\" kunne ikke udføres fordi \"the request timed out\".");
-    case 29:
-        return tr("\"DDE transaction\" mislykkedes.");
-    case 30:
-        return tr("Den \"Dynamic Data Exchange (DDE) transaction\" kunne ikke fuldføres\r"
-                  "fordi andre \"DDE transactions\" skulle udføres.");
-    case 31:
-        return tr("Der er ikke associeret noget program med givne filefternavn.");
-    case 32:
-        return tr("Det specificerede \"dynamic-link library (DLL)\" blev ikke fundet.");
-    default:
-        return tr("Meningsløs operation eller ukendt fejl.");
-    }
+    // The program's one table; here every code has a text (above 32 the unknown-error one).
+    return ::shellErrorText(code > 32 ? -1 : code);
 }
 
 namespace {
