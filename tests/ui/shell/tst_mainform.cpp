@@ -6,12 +6,22 @@
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
 #include "ui/editor/Twinform.h"
+#include "ui/shell/Tegenskabsform.h"
 #include "ui/shell/Tmainform.h"
+#include "ui/structures/Tinfoform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMdiArea>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 using Answer = Prompter::Answer;
 
@@ -41,6 +51,7 @@ private slots:
     void dokumenterReopenedAtStart();
     void recentOnClose();
     void workspaceThatCannotBeCreated();
+    void propertiesBoxAppliesAtOnce();
 
 private:
     Tmainform* make(const QStringList& args = {});
@@ -477,6 +488,60 @@ void TestMainform::workspaceThatCannotBeCreated() {
     QVERIFY(userMessages().first().startsWith(QStringLiteral("Arbejdsmappen ")));
     QCOMPARE(w->documents().size(), 1);
     QCOMPARE(w->activeDocument()->Filnavn, doc);
+}
+
+// Each page's "Gem" shows its change in the running program, not only at the next start.
+void TestMainform::propertiesBoxAppliesAtOnce() {
+    Tmainform* w = make({file(QStringLiteral("side.html"), "<p>x</p>")});
+    Twinform* d = w->activeDocument();
+    auto* props = w->findChild<Tegenskabsform*>();
+    QVERIFY(d && props);
+    const auto check = [props](const QString& text) {
+        for (QCheckBox* c : props->findChildren<QCheckBox*>())
+            if (c->text() == text)
+                return c;
+        return static_cast<QCheckBox*>(nullptr);
+    };
+    const auto bookShown = [d] {
+        const auto books = d->findChildren<QTabWidget*>();
+        return std::any_of(books.cbegin(), books.cend(), [](QTabWidget* t) { return t->count() >= 3; });
+    };
+    const bool bookBefore = bookShown();
+    props->showBox();
+
+    // The Html-bogen and the separate bars swap places in the open document, both ways.
+    for (const bool book : {!bookBefore, bookBefore}) {
+        check(QStringLiteral("Html-bogen"))->setChecked(book);
+        if (!book)
+            check(QStringLiteral("Kode redskabslinjen"))->setChecked(true);
+        props->gemButton(1)->click();
+        QCOMPARE(bookShown(), book);
+        QVERIFY(d->findChild<QLineEdit*>() != nullptr); // the search field lives on
+    }
+
+    // The HTML panel moves to its side.
+    auto* htmlDock = w->findChild<QDockWidget*>(QStringLiteral("HtmlPanel"));
+    QGroupBox* htmlSide = nullptr;
+    for (QGroupBox* g : props->findChildren<QGroupBox*>())
+        if (g->title() == QStringLiteral("Html panelet: Placering"))
+            htmlSide = g;
+    QVERIFY(htmlDock && htmlSide);
+    const Qt::DockWidgetArea before = w->dockWidgetArea(htmlDock);
+    const QString other =
+        before == Qt::RightDockWidgetArea ? QStringLiteral("Venstre") : QStringLiteral("Højre");
+    for (QRadioButton* r : htmlSide->findChildren<QRadioButton*>())
+        if (r->text() == other)
+            r->setChecked(true);
+    props->gemButton(0)->click();
+    QVERIFY(w->dockWidgetArea(htmlDock) != before);
+
+    // The information box's automatic fold follows "Andre elementer".
+    auto* info = w->findChild<Tinfoform*>();
+    QVERIFY(info);
+    const bool fold = info->autoExpand();
+    check(QStringLiteral("Sammenfold/Udfold automatisk"))->setChecked(!fold);
+    props->gemButton(2)->click();
+    QCOMPARE(info->autoExpand(), !fold);
 }
 
 QTEST_MAIN(TestMainform)
