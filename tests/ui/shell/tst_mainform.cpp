@@ -5,7 +5,10 @@
 #include "ui/editor/EditorView.h"
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
+#include "ui/common/CommandTable.h"
+#include "ui/editor/Topenform.h"
 #include "ui/editor/Twinform.h"
+#include "ui/filebox/Topenfilform.h"
 #include "ui/shell/Tegenskabsform.h"
 #include "ui/shell/Tmainform.h"
 #include "ui/structures/Tinfoform.h"
@@ -15,13 +18,15 @@
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 using Answer = Prompter::Answer;
 
@@ -52,6 +57,7 @@ private slots:
     void recentOnClose();
     void workspaceThatCannotBeCreated();
     void propertiesBoxAppliesAtOnce();
+    void newTextFileThroughDocumentTypeBox();
 
 private:
     Tmainform* make(const QStringList& args = {});
@@ -542,6 +548,38 @@ void TestMainform::propertiesBoxAppliesAtOnce() {
     check(QStringLiteral("Sammenfold/Udfold automatisk"))->setChecked(!fold);
     props->gemButton(2)->click();
     QCOMPARE(info->autoExpand(), !fold);
+}
+
+// The file box's "Ny tekstfil" picks the type in the document-type box, whose open button reads
+// "Skab tekstfil" meanwhile, and writes the file in the file box's folder; no document opens.
+void TestMainform::newTextFileThroughDocumentTypeBox() {
+    const QString page = file(QStringLiteral("mappe/side.html"), "x");
+    Tmainform* w = make({page});
+    auto* fileBox = w->findChild<Topenfilform*>();
+    auto* types = w->findChild<Topenform*>();
+    QVERIFY(fileBox && types);
+    fileBox->placeAndShow();
+    fileBox->skiftDir(page);
+    QString buttonText;
+    QTimer::singleShot(0, types, [types, &buttonText] {
+        for (QPushButton* b : types->findChildren<QPushButton*>())
+            if (b->isDefault())
+                buttonText = b->text();
+        QTreeWidget* list = types->list();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(1) == QStringLiteral("*.css"))
+                list->setCurrentItem(list->topLevelItem(i));
+        emit list->itemDoubleClicked(list->currentItem(), 0);
+    });
+    w->commands().updateEnabled();
+    w->action(QStringLiteral("filbox.nytekstfil"))->trigger();
+    QCOMPARE(buttonText, QStringLiteral("Skab tekstfil"));
+    QCOMPARE(w->documents().size(), 1);
+    const QStringList made = QDir(m_dir->filePath(QStringLiteral("mappe"))).entryList({"*.css"}, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    for (QPushButton* b : types->findChildren<QPushButton*>())
+        if (b->isDefault())
+            QCOMPARE(b->text(), QStringLiteral("Åben valgte filtype"));
 }
 
 QTEST_MAIN(TestMainform)
