@@ -331,6 +331,8 @@ void Tmainform::fillTypeBoxes(bool full) {
         m_typeBox->setCurrentIndex(m_typeBox->count() ? idx : -1);
     }
     m_typeBox->setMaxVisibleItems(qMax(1, m_typeBox->count()));
+    if (full)
+        emit m_docs->fileTypesChanged();
 }
 
 void Tmainform::saveFileTypes(const QList<FileTypeList::Entry>& entries) {
