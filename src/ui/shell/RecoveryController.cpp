@@ -94,8 +94,11 @@ void RecoveryController::offerLeftovers() {
     const QList<RecoveryStore::Copy> copies = m_store.leftovers();
     if (copies.isEmpty())
         return;
-    if (m_prompter.askChoice(tr("Der er ikke-gemte ændringer fra sidst"), tr("Gendan"), tr("Kassér")) !=
-        Prompter::Answer::Yes) {
+    const Prompter::Answer answer =
+        m_prompter.askChoice(tr("Der er ikke-gemte ændringer fra sidst"), tr("Gendan"), tr("Kassér"));
+    if (answer == Prompter::Answer::Closed)
+        return; // no choice made: the copies are offered again at the next start
+    if (answer == Prompter::Answer::No) {
         for (const auto& c : copies)
             RecoveryStore::discard(c);
         return;

@@ -1,11 +1,12 @@
 #include "core/shell/Prompter.h"
+#include "core/shell/RecoveryStore.h"
 #include "core/shell/TextFile.h"
 #include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
+#include "ui/common/CommandTable.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
-#include "ui/common/CommandTable.h"
 #include "ui/editor/Topenform.h"
 #include "ui/editor/Twinform.h"
 #include "ui/filebox/Topenfilform.h"
@@ -58,6 +59,7 @@ private slots:
     void workspaceThatCannotBeCreated();
     void propertiesBoxAppliesAtOnce();
     void newTextFileThroughDocumentTypeBox();
+    void recoveryCopiesKeptUntilChosen();
 
 private:
     Tmainform* make(const QStringList& args = {});
@@ -580,6 +582,35 @@ void TestMainform::newTextFileThroughDocumentTypeBox() {
     for (QPushButton* b : types->findChildren<QPushButton*>())
         if (b->isDefault())
             QCOMPARE(b->text(), QStringLiteral("Åben valgte filtype"));
+}
+
+// Copies left by a crash: a question closed without a choice keeps them for the next start;
+// "Gendan" brings the text back as a changed document.
+void TestMainform::recoveryCopiesKeptUntilChosen() {
+    Tmainform* first = make();
+    const QString gendan = first->workspace().option(QStringLiteral("gendan"));
+    first->close();
+    {
+        RecoveryStore crashed(gendan);
+        crashed.store(QStringLiteral("1"), QString(), QStringLiteral(".html"),
+                      QStringLiteral("<p>ikke gemt</p>"));
+        crashed.flush();
+    }
+    QCOMPARE(RecoveryStore(gendan).leftovers().size(), 1);
+    Tmainform* w = make(); // nothing answered: the question counts as closed
+    QTest::qWait(20);
+    QCOMPARE(m_prompter.asked.size(), 1);
+    QVERIFY(w->documents().isEmpty());
+    QCOMPARE(RecoveryStore(gendan).leftovers().size(), 1);
+    w->close();
+
+    m_prompter.answers = {Answer::Yes};
+    Tmainform* again = make();
+    QTest::qWait(20);
+    QCOMPARE(again->documents().size(), 1);
+    QCOMPARE(again->activeDocument()->Edit->documentText(), QStringLiteral("<p>ikke gemt</p>"));
+    QVERIFY(again->activeDocument()->Edit->isModified());
+    QVERIFY(RecoveryStore(gendan).leftovers().isEmpty());
 }
 
 QTEST_MAIN(TestMainform)
