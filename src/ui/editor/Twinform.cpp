@@ -837,6 +837,8 @@ bool Twinform::GemSomDokument() {
         DocExt.isEmpty() ? QStringLiteral("Alle filer|*.*") : QStringLiteral("Filtype|*") + DocExt;
     const QString proposal =
         Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") + DocExt : QFileInfo(Filnavn).fileName();
+    if (m_host.saveAsElsewhere(Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") : proposal))
+        return false; // finished in the file box
     const QString folder = Filnavn.isEmpty() ? m_host.currentFolder() : QFileInfo(Filnavn).absolutePath();
     QString name = m_host.prompter().saveFile(tr("Gem dokument som"), folder, filter, proposal);
     if (name.isEmpty())

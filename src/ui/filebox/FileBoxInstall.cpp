@@ -40,6 +40,13 @@ Topenfilform* installFileBox(AppContext& ctx) {
         if (QMenu* m = ctx.menu(MainMenu::Fil))
             m->addAction(saveMode);
     }
+    // Save As goes to the shown file box's save mode.
+    ctx.documents.saveAsElsewhere = [box](const QString& proposedName) {
+        if (!box->isVisible())
+            return false;
+        box->setSaveMode(proposedName);
+        return true;
+    };
     if (ctx.onShutdown)
         ctx.onShutdown([box] { box->gemOpt(); });
     // A new side or embed flag from the properties box takes effect at once on a shown box.

@@ -60,6 +60,7 @@ private slots:
     void propertiesBoxAppliesAtOnce();
     void newTextFileThroughDocumentTypeBox();
     void recoveryCopiesKeptUntilChosen();
+    void saveAsUsesShownFileBox();
 
 private:
     Tmainform* make(const QStringList& args = {});
@@ -611,6 +612,21 @@ void TestMainform::recoveryCopiesKeptUntilChosen() {
     QCOMPARE(again->activeDocument()->Edit->documentText(), QStringLiteral("<p>ikke gemt</p>"));
     QVERIFY(again->activeDocument()->Edit->isModified());
     QVERIFY(RecoveryStore(gendan).leftovers().isEmpty());
+}
+
+// Save As with the file box shown puts the box into save mode with the name proposed; no dialog.
+void TestMainform::saveAsUsesShownFileBox() {
+    const QString page = file(QStringLiteral("mappe/side.html"), "x");
+    Tmainform* w = make({page});
+    auto* fileBox = w->findChild<Topenfilform*>();
+    QVERIFY(fileBox);
+    QVERIFY(!w->activeDocument()->GemSomDokument()); // hidden box: the dialog, cancelled
+    QCOMPARE(m_prompter.dialogTitles, QStringList{"Gem dokument som"});
+    fileBox->placeAndShow();
+    QVERIFY(!w->activeDocument()->GemSomDokument());
+    QVERIFY(fileBox->saveMode());
+    QCOMPARE(m_prompter.dialogTitles.size(), 1);
+    QCOMPARE(fileBox->windowTitle(), QStringLiteral("Gem dokument"));
 }
 
 QTEST_MAIN(TestMainform)
