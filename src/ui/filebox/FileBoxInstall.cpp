@@ -20,7 +20,14 @@ Topenfilform* installFileBox(AppContext& ctx) {
          QObject::tr("Vis filboksen"),
          {},
          CommandScope::Global},
-        nullptr, [box] { box->placeAndShow(); }, [box] { return !box->isVisible(); });
+        nullptr,
+        [box, &ctx] {
+            box->placeAndShow();
+            // Shown, it follows the active document as it does on every change of document.
+            if (const QString file = ctx.documents.activeFile(); !file.isEmpty())
+                box->skiftDir(file);
+        },
+        [box] { return !box->isVisible(); });
     QAction* saveMode = ctx.commands.add(
         {QStringLiteral("filbox.gemfunktion"),
          QObject::tr("Gem funktion"),

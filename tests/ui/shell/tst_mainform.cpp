@@ -1,3 +1,4 @@
+#include "core/filebox/THandlinger.h"
 #include "core/shell/Prompter.h"
 #include "core/shell/RecoveryStore.h"
 #include "core/shell/TextFile.h"
@@ -622,7 +623,8 @@ void TestMainform::saveAsUsesShownFileBox() {
     QVERIFY(fileBox);
     QVERIFY(!w->activeDocument()->GemSomDokument()); // hidden box: the dialog, cancelled
     QCOMPARE(m_prompter.dialogTitles, QStringList{"Gem dokument som"});
-    fileBox->placeAndShow();
+    w->action(QStringLiteral("filbox.vis"))->trigger(); // shown, it shows the document's folder
+    QCOMPARE(fileBox->engine().Grundmappe, QFileInfo(page).absolutePath());
     QVERIFY(!w->activeDocument()->GemSomDokument());
     QVERIFY(fileBox->saveMode());
     QCOMPARE(m_prompter.dialogTitles.size(), 1);
