@@ -388,7 +388,11 @@ void Topenfilform::buildUi() {
     sl->addWidget(luk);
     connect(gem, &QPushButton::clicked, this, &Topenfilform::saveDocument);
     connect(m_nameField, &QLineEdit::returnPressed, this, &Topenfilform::saveDocument);
-    connect(luk, &QPushButton::clicked, this, &QWidget::hide);
+    // Closing the save panel ends the save: the box opens again in open mode.
+    connect(luk, &QPushButton::clicked, this, [this] {
+        setOpenMode();
+        hide();
+    });
     connect(&m_ctx.documents, &DocumentManager::activeDocumentChanged, gem,
             [this, gem] { gem->setEnabled(m_ctx.documents.activeDocument() != nullptr); });
     gem->setEnabled(m_ctx.documents.activeDocument() != nullptr);
