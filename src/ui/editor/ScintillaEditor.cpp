@@ -53,14 +53,17 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, utf16Index);
     // Insert and delete notifications make QScintilla report every edit to accessibility with a
     // character offset counted from the start of the document, which costs tens of milliseconds
-    // per keystroke near the end of a large file. Folding and markers still notify.
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
-    // Edits in the window are reported with the next update of the view instead.
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & SC_UPDATE_CONTENT)
-            emit contentEdited(int(SendScintilla(
-                SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)))));
-    });
+    // per keystroke near the end of a large file. The notifications sent just before an insert or
+    // a delete carry the same place without that cost; they report edits (contentEdited).
+    // Folding and markers still notify.
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER |
+                                                                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    emit contentEdited(
+                        int(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
+            });
     setWrapMode(WrapWord);
     setMarginType(0, NumberMargin);
     setMarginLineNumbers(0, true);
@@ -317,8 +320,6 @@ void ScintillaEditor::replaceSelection(const QString& text) {
     SendScintilla(SCI_SETSEL, caret, caret);
     if (isVisible())
         SendScintilla(SCI_SCROLLCARET);
-    // A hidden window (a replace in a document behind another) has no view update to report it.
-    emit contentEdited(int(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start))));
 }
 
 bool ScintillaEditor::isModified() const {

@@ -72,9 +72,9 @@ public:
     int characterOffset(int bytePos) const;
 
 signals:
-    // The text changed: typed, pasted, undone or replaced through the seam. The line is where the
-    // change was made (the caret's line for edits in the window). Scintilla's own insert and delete
-    // notifications are switched off for speed, so this is the one change signal to use.
+    // The text is about to change at this line: typed, pasted, undone or replaced through the seam.
+    // Scintilla's own insert and delete notifications (and textChanged) are switched off for
+    // speed, so this is the one change signal to use.
     void contentEdited(int line);
 
 private:

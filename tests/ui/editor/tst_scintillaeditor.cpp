@@ -114,15 +114,16 @@ void TestScintillaEditor::longLineIsShownPlain() {
 }
 
 // Recovery copies and the script box listen for changes: typing, undo and replacing through the
-// seam in a window that is not shown all report the changed line.
+// seam in a window that is not shown all report the changed line, at once.
 void TestScintillaEditor::everyEditIsReported() {
     ScintillaEditor hidden;
     hidden.loadDocument(QStringLiteral("a\nb\nc"));
     QSignalSpy hiddenEdits(&hidden, &ScintillaEditor::contentEdited);
     hidden.setSelection(2, 1);
     hidden.replaceSelection(QStringLiteral("B"));
-    QCOMPARE(hiddenEdits.size(), 1);
-    QCOMPARE(hiddenEdits.first().first().toInt(), 1);
+    QVERIFY(!hiddenEdits.isEmpty());
+    for (const QList<QVariant>& e : std::as_const(hiddenEdits))
+        QCOMPARE(e.first().toInt(), 1);
 
     ScintillaEditor shown;
     shown.loadDocument(QStringLiteral("a\nb\nc"));
@@ -132,12 +133,12 @@ void TestScintillaEditor::everyEditIsReported() {
     QSignalSpy edits(&shown, &ScintillaEditor::contentEdited);
     shown.setCaret(4);
     QTest::keyClicks(&shown, QStringLiteral("xy"));
-    QTRY_VERIFY(!edits.isEmpty());
+    QCOMPARE(edits.size(), 2); // at once, before anything else reads the text
     QCOMPARE(edits.last().first().toInt(), 2);
     QCOMPARE(shown.documentText(), QStringLiteral("a\nb\nxyc"));
     edits.clear();
     shown.undo();
-    QTRY_VERIFY(!edits.isEmpty());
+    QVERIFY(!edits.isEmpty());
 }
 
 QTEST_MAIN(TestScintillaEditor)
