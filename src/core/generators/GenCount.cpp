@@ -10,13 +10,12 @@ bool parse(const QString& field, qint64 emptyValue, qint64& n) {
         n = emptyValue;
         return true;
     }
-    if (t.size() > 15)
-        return false;
     qint64 v = 0;
     for (const QChar c : t) {
         if (c < u'0' || c > u'9')
             return false;
-        v = v * 10 + (c.unicode() - u'0');
+        // Beyond any count the boxes accept: saturate instead of overflowing.
+        v = v > 100000000000000 ? v : v * 10 + (c.unicode() - u'0');
     }
     n = v;
     return true;

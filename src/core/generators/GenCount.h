@@ -9,8 +9,8 @@ namespace GenCount {
 // More lines than this are refused: the editor would be flooded.
 inline constexpr qint64 maxLines = 100000;
 
-// A count field: digits only (blanks around are allowed). False when it holds anything else or
-// is too long to be a sensible count; an empty field gives emptyValue.
+// A count field: digits only (blanks around are allowed). False when it holds anything else; an
+// empty field gives emptyValue. Very long numbers saturate far above maxLines.
 bool parse(const QString& field, qint64 emptyValue, qint64& n);
 
 QString tooManyMessage();   // "For mange linjer: højst 100000."
