@@ -142,8 +142,12 @@ int runMedie(WriteRequest& r, WriteContext& c) {
         return writeUsageError(c.err, tr("Ukendt element: %1").arg(element));
     if (!tagSet(r, c, MediaBox::tagNames(), box.tags))
         return 2;
-    for (auto [key, field] : {std::pair{"autoplay", &box.autoplay}, {"controls", &box.controls},
-                              {"loop", &box.loop}, {"muted", &box.muted}, {"src", &box.src}, {"alt", &box.alt},
+    for (auto [key, field] : {std::pair{"autoplay", &box.autoplay},
+                              {"controls", &box.controls},
+                              {"loop", &box.loop},
+                              {"muted", &box.muted},
+                              {"src", &box.src},
+                              {"alt", &box.alt},
                               {"title", &box.title}})
         if (!flag(r, c, QString::fromLatin1(key), *field))
             return 2;
@@ -155,7 +159,8 @@ int runMedie(WriteRequest& r, WriteContext& c) {
     }
     box.widthOn = r.has(QStringLiteral("width"));
     box.heightOn = r.has(QStringLiteral("height"));
-    if (!digits(r, c, QStringLiteral("width"), box.width) || !digits(r, c, QStringLiteral("height"), box.height))
+    if (!digits(r, c, QStringLiteral("width"), box.width) ||
+        !digits(r, c, QStringLiteral("height"), box.height))
         return 2;
     if (r.has(QStringLiteral("poster"))) {
         box.posterOn = true;
@@ -164,8 +169,7 @@ int runMedie(WriteRequest& r, WriteContext& c) {
     box.file = r.take(QStringLiteral("file"));
     if (r.command != QLatin1String("udskriv"))
         return unknownCommand(r, c);
-    const QString folder =
-        r.docFile.isEmpty() ? QDir::currentPath() : QFileInfo(r.docFile).absolutePath();
+    const QString folder = r.docFile.isEmpty() ? QDir::currentPath() : QFileInfo(r.docFile).absolutePath();
     return shown(c, box.write(c.taginf, folder));
 }
 

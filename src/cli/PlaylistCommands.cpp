@@ -14,7 +14,8 @@ QString tr(const char* text) {
 
 int usage(QTextStream& err, const QString& message) {
     err << message << "\n"
-        << tr("Brug: dererez-cli playlist [--video] [--name TEKST] --base MAPPE (--all | --files-from LISTE | FIL...)")
+        << tr("Brug: dererez-cli playlist [--video] [--name TEKST] --base MAPPE (--all | --files-from LISTE "
+              "| FIL...)")
         << "\n";
     return 2;
 }

@@ -222,7 +222,8 @@ bool IconType::remove(const QString& dir, const QString& typed, Prompter& prompt
         prompter.inform(tr("Filen blev ikke fundet."));
         return false;
     }
-    if (prompter.askDia(QStringLiteral("\r") + tr("Skal %1 slettes permanent?").arg(n)) != Prompter::Answer::Yes)
+    if (prompter.askDia(QStringLiteral("\r") + tr("Skal %1 slettes permanent?").arg(n)) !=
+        Prompter::Answer::Yes)
         return false;
     QFile::remove(explanationFile(dir, n));
     return QFile::remove(typeFile(dir, n));
@@ -252,8 +253,8 @@ QString IconBox::pictureText(int kind, const IconType& type, const QString& docF
         if (!QFileInfo::exists(to) && QFileInfo(from).isFile())
             QFile::copy(from, to);
     }
-    return QStringLiteral("<img src=\"Billeder/") + WebText::urlEncode(picture) + QStringLiteral("\" title=\"") +
-           WebText::htmlEscape(explanation) + QStringLiteral("\">");
+    return QStringLiteral("<img src=\"Billeder/") + WebText::urlEncode(picture) +
+           QStringLiteral("\" title=\"") + WebText::htmlEscape(explanation) + QStringLiteral("\">");
 }
 
 void IconBox::writeFlexbox(Tinfotag& taginf, const QString& picture) const {
@@ -261,10 +262,13 @@ void IconBox::writeFlexbox(Tinfotag& taginf, const QString& picture) const {
     if (!e)
         return;
     UndoStep step(*e);
-    auto line = [&](const QString& s, bool newLine = true) { taginf.InsertLine(s, newLine, false, false); };
+    auto line = [&](const QString& s, bool newLine = true) {
+        taginf.InsertLine(s, newLine, false, false);
+    };
     line(QStringLiteral("<section>"));
     if (withHeading)
-        line(QStringLiteral("<div class=\"overskrift\">") + WebText::htmlEscape(heading) + QStringLiteral("</div>"));
+        line(QStringLiteral("<div class=\"overskrift\">") + WebText::htmlEscape(heading) +
+             QStringLiteral("</div>"));
     line(QStringLiteral("<div class=\"tekstkontainer\">"));
     line(QStringLiteral("<div class=\"billedboks\">") + picture + QStringLiteral("</div>"));
     line(QStringLiteral("<div class=\"tekstboks\">"));
@@ -281,7 +285,9 @@ void IconBox::writeTextbox(Tinfotag& taginf, const QString& picture) const {
     if (!e)
         return;
     UndoStep step(*e);
-    auto line = [&](const QString& s, bool newLine = true) { taginf.InsertLine(s, newLine, false, false); };
+    auto line = [&](const QString& s, bool newLine = true) {
+        taginf.InsertLine(s, newLine, false, false);
+    };
     line(fieldsetBorder ? QStringLiteral("<fieldset>") : QStringLiteral("<fieldset class=\"udenRamme\">"));
     if (withHeading)
         line(QStringLiteral("<legend>") + WebText::htmlEscape(heading) + QStringLiteral("</legend>"));

@@ -20,13 +20,14 @@ QStringList LinkBox::kindCaptions() {
 }
 
 QStringList LinkBox::tagNames() {
-    return {QStringLiteral("section"), QStringLiteral("blockquote"), QStringLiteral("p"), QStringLiteral("div"),
-            QStringLiteral("span"),    QStringLiteral("pre"),        QStringLiteral("nav")};
+    return {QStringLiteral("section"), QStringLiteral("blockquote"), QStringLiteral("p"),
+            QStringLiteral("div"),     QStringLiteral("span"),       QStringLiteral("pre"),
+            QStringLiteral("nav")};
 }
 
 QStringList LinkBox::targetValues() {
-    return {QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"), QStringLiteral("_top"),
-            QStringLiteral("Framename")};
+    return {QStringLiteral("_blank"), QStringLiteral("_parent"), QStringLiteral("_self"),
+            QStringLiteral("_top"), QStringLiteral("Framename")};
 }
 
 QString LinkBox::writeLinks(Tinfotag& taginf) {
@@ -52,7 +53,8 @@ QString LinkBox::writeLinks(Tinfotag& taginf) {
     if (count.trimmed().isEmpty())
         count = QStringLiteral("1");
     const QString value = n < 2 ? href : (link.isEmpty() ? QString() : QStringLiteral("LINK"));
-    const QString shown = n < 2 ? WebText::htmlEscape(text) : (text.isEmpty() ? QString() : QStringLiteral("TEKST"));
+    const QString shown =
+        n < 2 ? WebText::htmlEscape(text) : (text.isEmpty() ? QString() : QStringLiteral("TEKST"));
     QString tail;
     if (withTarget && kind != AName)
         tail = QStringLiteral("\" target=\"") + WebText::htmlEscape(target) + QStringLiteral("\">");

@@ -20,7 +20,9 @@ QStringList MediaBox::preloadValues() {
 }
 
 QString MediaBox::elementName(int element) {
-    return element == Video ? QStringLiteral("video") : element == Img ? QStringLiteral("img") : QStringLiteral("audio");
+    return element == Video ? QStringLiteral("video")
+           : element == Img ? QStringLiteral("img")
+                            : QStringLiteral("audio");
 }
 
 QString MediaBox::audioType(const QString& fileName) {
@@ -52,8 +54,8 @@ QStringList MediaBox::lines(const QString& folder, QString* message) const {
     message->clear();
     qint64 w = 0, h = 0;
     const bool sized = element != Audio || widthOn || heightOn;
-    if (sized && ((widthOn && !GenCount::parse(width, 0, w)) || (heightOn && !GenCount::parse(height, 0, h)) ||
-                  w > 1000000 || h > 1000000)) {
+    if (sized && ((widthOn && !GenCount::parse(width, 0, w)) ||
+                  (heightOn && !GenCount::parse(height, 0, h)) || w > 1000000 || h > 1000000)) {
         *message = GenCount::notNumberMessage();
         return {};
     }
@@ -115,7 +117,8 @@ QStringList MediaBox::lines(const QString& folder, QString* message) const {
         if (posterOn)
             s += QStringLiteral(" poster=\"") + srcValue(poster) + u'"';
         out << s + u'>';
-        out << QStringLiteral("<source") + (src ? srcAttr + QStringLiteral(" type=\"video/mp4\"") : QString()) + u'>'
+        out << QStringLiteral("<source") +
+                   (src ? srcAttr + QStringLiteral(" type=\"video/mp4\"") : QString()) + u'>'
             << QStringLiteral("</video>");
     } else {
         QString s = QStringLiteral("<img");

@@ -31,9 +31,9 @@ public:
     bool widthOn = false;
     bool heightOn = false;
     bool posterOn = false;
-    QString width;  // of the chosen element; empty counts as 0
+    QString width; // of the chosen element; empty counts as 0
     QString height;
-    QString file;   // the chosen element's file field
+    QString file; // the chosen element's file field
     QString poster;
     // Remembered in the settings file.
     QString audioWidth = QStringLiteral("0");

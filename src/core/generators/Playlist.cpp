@@ -87,8 +87,8 @@ QStringList Playlist::addFiles(const QStringList& files) {
                 relative = full.mid(b.size());
         }
         if (relative.isEmpty())
-            return {tr("Fejl i oprettelsen af urlliste."), tr("Der er muligvist ikke valgt ud fra grundurlen.."),
-                    tr("Vælg igen!")};
+            return {tr("Fejl i oprettelsen af urlliste."),
+                    tr("Der er muligvist ikke valgt ud fra grundurlen.."), tr("Vælg igen!")};
         urls.append(relative);
         titles.append(titleOf(relative));
     }
@@ -125,7 +125,8 @@ QStringList Playlist::pageLines() const {
     QStringList l;
     l.reserve(80 + urls.size() * 8);
     l << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html>") << QStringLiteral("<head>")
-      << QStringLiteral("<meta charset=\"utf-8\">") << QStringLiteral("<title>") + esc + QStringLiteral("</title>")
+      << QStringLiteral("<meta charset=\"utf-8\">")
+      << QStringLiteral("<title>") + esc + QStringLiteral("</title>")
       << QStringLiteral("<base href=\"") + WebText::fileUrl(base(), true) + QStringLiteral("\">") << QString()
       << QStringLiteral("<script>") << QStringLiteral("function afspil(melodiNo,checkid){")
       << QStringLiteral("var eleSrc;") << QStringLiteral("switch(melodiNo){");
@@ -134,23 +135,23 @@ QStringList Playlist::pageLines() const {
     for (const QString& u : urls)
         encoded << WebText::urlEncodePath(u);
     for (int n = 0; n < encoded.size(); ++n)
-        l << QStringLiteral("case %1:").arg(n) << QStringLiteral("eleSrc=\"") + encoded.at(n) + QStringLiteral("\";")
-          << QStringLiteral("break;");
+        l << QStringLiteral("case %1:").arg(n)
+          << QStringLiteral("eleSrc=\"") + encoded.at(n) + QStringLiteral("\";") << QStringLiteral("break;");
     l << QStringLiteral("}") << QStringLiteral("var ele=document.getElementById(\"afspiller\");")
       << QStringLiteral("ele.src=eleSrc;") << QStringLiteral("ele.autoplay=true;")
-      << QStringLiteral("document.getElementById(checkid).checked=true;}") << QStringLiteral("</script>") << QString()
-      << QStringLiteral("<style type=\"text/css\">")
-      << QStringLiteral("*{font-family: Verdana; font-size: 9pt; color: #000000;}") << QStringLiteral("caption{")
-      << QStringLiteral("color: #0000FF;") << QStringLiteral("margin-bottom: 4px;") << QStringLiteral("}")
-      << QStringLiteral("table,th,td{") << QStringLiteral("border: 1px solid #888888;")
-      << QStringLiteral("border-collapse:collapse;") << QStringLiteral("}") << QStringLiteral("th{")
-      << QStringLiteral("padding-left: 4px;") << QStringLiteral("padding-right: 4px;")
-      << QStringLiteral("padding-top: 4px;") << QStringLiteral("padding-bottom: 4px;")
-      << QStringLiteral("color: #FFFFFF;") << QStringLiteral("background-color:#228822;")
-      << QStringLiteral("text-align: left;") << QStringLiteral("}") << QStringLiteral("td{")
-      << QStringLiteral("padding-left: 4px;") << QStringLiteral("padding-right: 4px;")
-      << QStringLiteral("padding-top: 2px;") << QStringLiteral("padding-bottom: 2px;") << QStringLiteral("}")
-      << QStringLiteral("button::before{")
+      << QStringLiteral("document.getElementById(checkid).checked=true;}") << QStringLiteral("</script>")
+      << QString() << QStringLiteral("<style type=\"text/css\">")
+      << QStringLiteral("*{font-family: Verdana; font-size: 9pt; color: #000000;}")
+      << QStringLiteral("caption{") << QStringLiteral("color: #0000FF;")
+      << QStringLiteral("margin-bottom: 4px;") << QStringLiteral("}") << QStringLiteral("table,th,td{")
+      << QStringLiteral("border: 1px solid #888888;") << QStringLiteral("border-collapse:collapse;")
+      << QStringLiteral("}") << QStringLiteral("th{") << QStringLiteral("padding-left: 4px;")
+      << QStringLiteral("padding-right: 4px;") << QStringLiteral("padding-top: 4px;")
+      << QStringLiteral("padding-bottom: 4px;") << QStringLiteral("color: #FFFFFF;")
+      << QStringLiteral("background-color:#228822;") << QStringLiteral("text-align: left;")
+      << QStringLiteral("}") << QStringLiteral("td{") << QStringLiteral("padding-left: 4px;")
+      << QStringLiteral("padding-right: 4px;") << QStringLiteral("padding-top: 2px;")
+      << QStringLiteral("padding-bottom: 2px;") << QStringLiteral("}") << QStringLiteral("button::before{")
       << (audio ? QStringLiteral("content: \"\\266C\" \" \";") : QStringLiteral("content: \"\\25B6\" \" \";"))
       << QStringLiteral("}") << QStringLiteral("</style>") << QString() << QStringLiteral("</head>")
       << QStringLiteral("<body>") << QString()
@@ -159,7 +160,8 @@ QStringList Playlist::pageLines() const {
       << QStringLiteral("<source src=\"") + encoded.first() + QStringLiteral("\">")
       << (audio ? QStringLiteral("</audio><br>") : QStringLiteral("</video><br>")) << QString()
       << QStringLiteral("<table>") << QStringLiteral("<caption>") + esc + QStringLiteral("</caption>")
-      << QStringLiteral("<colgroup>") << QStringLiteral(" <col span=\"1\" style=\"background-color: #DDDDDD;\">")
+      << QStringLiteral("<colgroup>")
+      << QStringLiteral(" <col span=\"1\" style=\"background-color: #DDDDDD;\">")
       << QStringLiteral(" <col span=\"1\" style=\"background-color: #FFFFFF;\">")
       << QStringLiteral(" <col style=\"background-color: #FFFFFF;\">") << QStringLiteral("</colgroup>")
       << QStringLiteral("<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>");

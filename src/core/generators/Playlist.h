@@ -10,7 +10,15 @@ class Tinfotag;
 class Playlist {
 public:
     enum class Type { Audio, Video };
-    enum class Word { FolderLabel, FolderCaption, FileTitle, PickCaption, PickHint, FolderHint, CodeInfoHint };
+    enum class Word {
+        FolderLabel,
+        FolderCaption,
+        FileTitle,
+        PickCaption,
+        PickHint,
+        FolderHint,
+        CodeInfoHint
+    };
 
     Playlist();
 

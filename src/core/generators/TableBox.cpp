@@ -57,7 +57,9 @@ QString TableBox::writeTable(Tinfotag& taginf) {
             *f = QStringLiteral("0");
 
     UndoStep step(*e);
-    auto line = [&](const QString& s) { taginf.InsertLine(s, true, false, false); };
+    auto line = [&](const QString& s) {
+        taginf.InsertLine(s, true, false, false);
+    };
     line(tableClass ? QStringLiteral("<table class=\"\">") : QStringLiteral("<table>"));
     if (!caption.isEmpty())
         line(QStringLiteral("<caption>") + WebText::htmlEscape(caption) + QStringLiteral("</caption>"));
@@ -67,8 +69,8 @@ QString TableBox::writeTable(Tinfotag& taginf) {
         if (colSpan)
             col += QStringLiteral(" span=\"\"");
         if (colStyle)
-            col += QStringLiteral(" style=\"") + (colBackground ? QStringLiteral("background-color: #;") : QString()) +
-                   u'"';
+            col += QStringLiteral(" style=\"") +
+                   (colBackground ? QStringLiteral("background-color: #;") : QString()) + u'"';
         col += u'>';
         for (qint64 i = 0; i < k; ++i)
             line(col);
@@ -143,9 +145,10 @@ void TableBox::readSettings(const QString& path) {
     if (!r.exists())
         return;
     (void)(r.integer(top) && r.integer(left) && r.flag(theadTag) && r.flag(tbodyTag) && r.flag(tfootTag) &&
-        r.flag(tableClass) && r.flag(colSpan) && r.flag(colStyle) && r.flag(colBackground) && r.flag(rowLines) &&
-        r.flag(cellText) && r.flag(styleCode) && countLine(r, theadRows) && countLine(r, tbodyRows) &&
-        countLine(r, tfootRows) && countLine(r, columns) && countLine(r, colgroupColumns));
+           r.flag(tableClass) && r.flag(colSpan) && r.flag(colStyle) && r.flag(colBackground) &&
+           r.flag(rowLines) && r.flag(cellText) && r.flag(styleCode) && countLine(r, theadRows) &&
+           countLine(r, tbodyRows) && countLine(r, tfootRows) && countLine(r, columns) &&
+           countLine(r, colgroupColumns));
 }
 
 bool TableBox::writeSettings(const QString& path, QString* error) const {

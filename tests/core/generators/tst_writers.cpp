@@ -59,16 +59,19 @@ void TestWriters::table_data() {
         << QStringList{"cols=2", "head=1", "body=2", "tags"}
         << "<table>\n<thead>\n<tr><th>XXX</th><th>XXX</th></tr>\n</thead>\n<tbody>\n"
            "<tr><td>XXX</td><td>XXX</td></tr>\n<tr><td>XXX</td><td>XXX</td></tr>\n</tbody>\n</table>|"
-        << "2" << "thead{}\ntbody{}\ntfoot{}\ntable,th,td{}\nth,td{}\nth{}\ntd{}\n";
+        << "2"
+        << "thead{}\ntbody{}\ntfoot{}\ntable,th,td{}\nth,td{}\nth{}\ntd{}\n";
     QTest::newRow("0 columns is 1, rows without tags")
-        << QStringList{"cols=0"} << "<table>\n<tr><th>XXX</th></tr>\n<tr><td>XXX</td></tr>\n</table>|" << "1"
+        << QStringList{"cols=0"} << "<table>\n<tr><th>XXX</th></tr>\n<tr><td>XXX</td></tr>\n</table>|"
+        << "1"
         << "table,th,td{}\nth,td{}\nth{}\ntd{}\n";
     QTest::newRow("cells on lines, no text, caption escaped, class, colgroup")
         << QStringList{"cols=2", "head=0", "lines off", "text off", "caption=a<b", "class", "colgroup=2"}
         << "<table class=\"\">\n<caption>a&lt;b</caption>\n<colgroup>\n"
            "<col span=\"\" style=\"background-color: #;\">\n<col span=\"\" style=\"background-color: #;\">\n"
            "</colgroup>\n<tr>\n<td></td>\n<td></td>\n</tr>\n</table>|"
-        << "2" << "caption{}\ntable,td{}\nth{}\ntd{}\n";
+        << "2"
+        << "caption{}\ntable,td{}\nth{}\ntd{}\n";
 }
 
 static void setupTable(TableBox& b, const QStringList& setup) {
@@ -104,7 +107,9 @@ void TestWriters::table() {
     TableBox b;
     setupTable(b, setup);
     int steps = 0;
-    QCOMPARE(run("", 0, [&](Tinfotag& t) { QVERIFY(b.writeTable(t).isEmpty()); }, &steps), expected);
+    QCOMPARE(run(
+                 "", 0, [&](Tinfotag& t) { QVERIFY(b.writeTable(t).isEmpty()); }, &steps),
+             expected);
     QCOMPARE(b.columns, columnsAfter);
     QCOMPARE(steps, 1);
     // The CSS follows the options: thead rows give th rules.
@@ -117,10 +122,15 @@ void TestWriters::tableRefusesBeforeWriting_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("message");
     const QString many = "For mange linjer: højst 100000.";
-    QTest::newRow("2^31 rows") << "body" << "2147483648" << many;
-    QTest::newRow("2^63 columns") << "cols" << "9223372036854775808000" << many;
-    QTest::newRow("rows times cells") << "cols" << "60000" << many; // with row lines off below
-    QTest::newRow("letters") << "head" << "12a" << "Antallet skal være et helt tal.";
+    QTest::newRow("2^31 rows") << "body"
+                               << "2147483648" << many;
+    QTest::newRow("2^63 columns") << "cols"
+                                  << "9223372036854775808000" << many;
+    QTest::newRow("rows times cells") << "cols"
+                                      << "60000" << many; // with row lines off below
+    QTest::newRow("letters") << "head"
+                             << "12a"
+                             << "Antallet skal være et helt tal.";
 }
 
 void TestWriters::tableRefusesBeforeWriting() {
@@ -218,19 +228,34 @@ void TestWriters::links_data() {
     QTest::addColumn<bool>("target");
     QTest::addColumn<unsigned>("tags");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("three href") << 1 << "x.html" << "Hej" << "3" << false << 0u
+    QTest::newRow("three href") << 1 << "x.html"
+                                << "Hej"
+                                << "3" << false << 0u
                                 << "<a href=\"LINK|\">TEKST</a>\n<a href=\"LINK\">TEKST</a>\n"
                                    "<a href=\"LINK\">TEKST</a>\n";
-    QTest::newRow("three empty") << 1 << "" << "" << "3" << false << 0u
+    QTest::newRow("three empty") << 1 << ""
+                                 << ""
+                                 << "3" << false << 0u
                                  << "<a href=\"|\"></a>\n<a href=\"\"></a>\n<a href=\"\"></a>\n";
     QTest::newRow("one, escaped, target, p and nav")
-        << 1 << "a\"><script>" << "<b>&" << "" << true << ((1u << 2) | (1u << 6))
-        << "<p>\n<nav>\n<a href=\"a&quot;&gt;&lt;script&gt;|\" target=\"_blank\">&lt;b&gt;&amp;</a>\n</nav>\n</p>\n";
-    QTest::newRow("name ignores target") << 0 << "n" << "t" << "1" << true << 0u << "<a name=\"n|\">t</a>\n";
-    QTest::newRow("href with br") << 2 << "u" << "t" << "1" << false << 0u << "<a href=\"u|\">t</a><br>\n";
-    QTest::newRow("stylesheet") << 3 << "s.css" << "t" << "5" << true << 1u
+        << 1 << "a\"><script>"
+        << "<b>&"
+        << "" << true << ((1u << 2) | (1u << 6))
+        << "<p>\n<nav>\n<a href=\"a&quot;&gt;&lt;script&gt;|\" "
+           "target=\"_blank\">&lt;b&gt;&amp;</a>\n</nav>\n</p>\n";
+    QTest::newRow("name ignores target") << 0 << "n"
+                                         << "t"
+                                         << "1" << true << 0u << "<a name=\"n|\">t</a>\n";
+    QTest::newRow("href with br") << 2 << "u"
+                                  << "t"
+                                  << "1" << false << 0u << "<a href=\"u|\">t</a><br>\n";
+    QTest::newRow("stylesheet") << 3 << "s.css"
+                                << "t"
+                                << "5" << true << 1u
                                 << "<link rel=\"stylesheet\" type=\"text/css\" href=\"s.css|\">";
-    QTest::newRow("script") << 4 << "a.js" << "" << "1" << false << 0u
+    QTest::newRow("script") << 4 << "a.js"
+                            << ""
+                            << "1" << false << 0u
                             << "<script type=\"text/javascript\" src=\"a.js|\"></script>";
 }
 
@@ -250,7 +275,9 @@ void TestWriters::links() {
     b.withTarget = target;
     b.tags = tags;
     int steps = 0;
-    QCOMPARE(run("", 0, [&](Tinfotag& t) { QVERIFY(b.writeLinks(t).isEmpty()); }, &steps), expected);
+    QCOMPARE(run(
+                 "", 0, [&](Tinfotag& t) { QVERIFY(b.writeLinks(t).isEmpty()); }, &steps),
+             expected);
     QCOMPARE(steps, 1);
 }
 
@@ -315,7 +342,9 @@ void TestWriters::media() {
         }
     }
     int steps = 0;
-    QCOMPARE(run("", 0, [&](Tinfotag& t) { QVERIFY(b.write(t, dir.path()).isEmpty()); }, &steps), expected);
+    QCOMPARE(run(
+                 "", 0, [&](Tinfotag& t) { QVERIFY(b.write(t, dir.path()).isEmpty()); }, &steps),
+             expected);
     QCOMPARE(steps, 1);
 }
 
@@ -343,10 +372,12 @@ void TestWriters::iconWriting() {
     IconBox b;
     b.withHeading = true;
     b.heading = "A & <B>";
-    QCOMPARE(run("x\ny", 0, [&](Tinfotag& t) { b.writeFlexbox(t, "<img>"); }),
-             QString("<section>\n<div class=\"overskrift\">A &amp; &lt;B&gt;</div>\n<div class=\"tekstkontainer\">\n"
-                     "<div class=\"billedboks\"><img></div>\n<div class=\"tekstboks\">\n|\n</div>\n</div>\n"
-                     "</section>\ny"));
+    QCOMPARE(
+        run("x\ny", 0, [&](Tinfotag& t) { b.writeFlexbox(t, "<img>"); }),
+        QString(
+            "<section>\n<div class=\"overskrift\">A &amp; &lt;B&gt;</div>\n<div class=\"tekstkontainer\">\n"
+            "<div class=\"billedboks\"><img></div>\n<div class=\"tekstboks\">\n|\n</div>\n</div>\n"
+            "</section>\ny"));
     b.withHeading = false;
     // "Uden billede": no picture line.
     QCOMPARE(IconBox::pictureText(IconKinds::none, IconType(), "/nonexistent", "/nonexistent"), QString());
@@ -388,7 +419,8 @@ void TestWriters::iconPictureCopyAndHostilePictures() {
              QString("<img src=\"Billeder/mit%20%22ikon%22.png\" title=\"&quot;&gt;&lt;script&gt;\">"));
     // Explanations count only when all eleven are there.
     type.explanations.removeLast();
-    QCOMPARE(IconBox::pictureText(2, type, {}, program), QString("<img src=\"Billeder/ide.png\" title=\"\">"));
+    QCOMPARE(IconBox::pictureText(2, type, {}, program),
+             QString("<img src=\"Billeder/ide.png\" title=\"\">"));
 }
 
 void TestWriters::iconTypes() {
