@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cctype>
+
 namespace WebText {
 
 QString htmlEscape(const QString& text) {
@@ -55,6 +57,34 @@ QString urlEncodePath(const QString& path) {
     for (const QString& p : parts)
         out << urlEncode(p);
     return out.join(u'/');
+}
+
+QString typedUrl(const QString& typed) {
+    static const char hex[] = "0123456789ABCDEF";
+    static const QByteArray kept = QByteArrayLiteral("-._~:/?#[]@!$&'()*+,;=");
+    const QByteArray utf8 = typed.toUtf8();
+    QString out;
+    out.reserve(utf8.size());
+    auto isHex = [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    };
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8.at(i));
+        const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                           kept.contains(char(b));
+        if (b == '%' && i + 2 < utf8.size() && isHex(utf8.at(i + 1)) && isHex(utf8.at(i + 2)))
+            out += QLatin1Char('%');
+        else if (b == '&')
+            out += QLatin1String("&amp;");
+        else if (plain)
+            out += QLatin1Char(char(b));
+        else {
+            out += QLatin1Char('%');
+            out += QLatin1Char(hex[b >> 4]);
+            out += QLatin1Char(hex[b & 15]);
+        }
+    }
+    return out;
 }
 
 QString fileUrl(const QString& absolutePath, bool withSlash) {

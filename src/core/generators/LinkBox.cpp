@@ -34,7 +34,7 @@ QString LinkBox::writeLinks(Tinfotag& taginf) {
     Editor* e = taginf.editor();
     if (!e)
         return {};
-    const QString href = WebText::htmlEscape(link);
+    const QString href = WebText::typedUrl(link);
     if (kind == Stylesheet || kind == Script) {
         UndoStep step(*e);
         if (kind == Stylesheet)

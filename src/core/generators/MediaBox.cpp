@@ -46,7 +46,7 @@ QString MediaBox::srcValue(const QString& field) {
     if (field.isEmpty())
         return QStringLiteral("NONAME");
     if (field.contains(QLatin1String("://")))
-        return WebText::htmlEscape(field);
+        return WebText::typedUrl(field);
     return WebText::urlEncodePath(field);
 }
 

@@ -60,7 +60,7 @@ void TestCliWrite::exact_data() {
     QTest::newRow("links with nav and target")
         << QStringList{"links",     "links",   "kind=a med href", "tags=nav",
                        "Link=a\"b", "Tekst=T", "Medtag target=1", "target=_top"}
-        << 0 << QByteArray("Caret: 23\n<nav>\n<a href=\"a&quot;b\" target=\"_top\">T</a>\n</nav>\n")
+        << 0 << QByteArray("Caret: 20\n<nav>\n<a href=\"a%22b\" target=\"_top\">T</a>\n</nav>\n")
         << QByteArray();
     QTest::newRow("links css") << QStringList{"links", "css", "Medtag style-kode=1"} << 0
                                << QByteArray(

@@ -241,7 +241,7 @@ void TestWriters::links_data() {
         << 1 << "a\"><script>"
         << "<b>&"
         << "" << true << ((1u << 2) | (1u << 6))
-        << "<p>\n<nav>\n<a href=\"a&quot;&gt;&lt;script&gt;|\" "
+        << "<p>\n<nav>\n<a href=\"a%22%3E%3Cscript%3E|\" "
            "target=\"_blank\">&lt;b&gt;&amp;</a>\n</nav>\n</p>\n";
     QTest::newRow("name ignores target") << 0 << "n"
                                          << "t"
@@ -299,7 +299,7 @@ void TestWriters::media_data() {
            "<source src=\"a%22%3Cb%3E.mp4\" type=\"video/mp4\">\n</video>\n\n|";
     QTest::newRow("img with address kept")
         << QStringList{"img", "src", "alt", "title", "height=5", "file=https://x.dk/a b&c.png"}
-        << "\n<img src=\"https://x.dk/a b&amp;c.png\" alt=\"\" title=\"\" height=\"5\">\n\n|";
+        << "\n<img src=\"https://x.dk/a%20b&amp;c.png\" alt=\"\" title=\"\" height=\"5\">\n\n|";
 }
 
 void TestWriters::media() {
