@@ -43,7 +43,8 @@ void TestGeneratorData::referencesDecodeToTheirCharacter() {
     const QStringList decoded = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n');
     for (int i = 0; i < refs.size(); ++i) {
         QVERIFY2(refs.at(i).startsWith(u'&') && refs.at(i).endsWith(u';'), qPrintable(refs.at(i)));
-        QVERIFY2(decoded.value(i) == shown.at(i), qPrintable(refs.at(i) + QStringLiteral(" != ") + shown.at(i)));
+        QVERIFY2(decoded.value(i) == shown.at(i),
+                 qPrintable(refs.at(i) + QStringLiteral(" != ") + shown.at(i)));
     }
 }
 
