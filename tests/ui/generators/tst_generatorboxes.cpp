@@ -3,10 +3,13 @@
 #include "core/shell/Prompter.h"
 #include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
+#include "ui/generators/TLinkform.h"
+#include "ui/generators/TListeform.h"
 #include "ui/generators/TMusikFilmForm.h"
 #include "ui/generators/TSkemaform.h"
 #include "ui/generators/Ticonform.h"
 #include "ui/generators/Tikonboxform.h"
+#include "ui/generators/Tmedieform.h"
 #include "ui/generators/Ttegnkodeform.h"
 
 #include <QCheckBox>
@@ -30,6 +33,7 @@ private slots:
     void tableFieldsFollowTheCommand();
     void characterCodes();
     void iconTypesAndIconBox();
+    void screenshots();
 
 private:
     GeneratorHost host();
@@ -241,6 +245,32 @@ void TestGeneratorBoxes::iconTypesAndIconBox() {
     QCOMPARE(m_commands, QStringList{"design.designmappe"});
     types.close();
     QVERIFY(QFile::exists(m_ws->option("billed.txt")));
+}
+
+// Pictures of every box for a person to look at: DEREREZ_SHOTS names the folder.
+void TestGeneratorBoxes::screenshots() {
+    const QString dir = qEnvironmentVariable("DEREREZ_SHOTS");
+    if (dir.isEmpty())
+        QSKIP("DEREREZ_SHOTS is not set");
+    Ticonform types(host());
+    const QList<QPair<QString, QWidget*>> boxes{
+        {"musikfilm", new TMusikFilmForm(host(), m_ws->option("musikFilm.txt"))},
+        {"skema", new TSkemaform(host(), m_ws->option("skema.txt"))},
+        {"liste", new TListeform(host(), m_ws->option("liste.txt"))},
+        {"links", new TLinkform(host(), m_ws->option("links.txt"))},
+        {"medie", new Tmedieform(host(), m_ws->option("multimedie.txt"))},
+        {"ikonbokse", new Tikonboxform(host(), &types, m_ws->option("ikonbokse.txt"))},
+        {"ikontyper", &types},
+        {"tegnkoder", new Ttegnkodeform(host(), m_ws->option("tegnkoder.txt"))},
+    };
+    for (const auto& [name, w] : boxes) {
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->grab().save(dir + u'/' + name + ".png"));
+        w->hide();
+        if (w != &types)
+            delete w;
+    }
 }
 
 QTEST_MAIN(TestGeneratorBoxes)
