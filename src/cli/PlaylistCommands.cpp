@@ -83,19 +83,10 @@ int runPlaylist(const QStringList& args, QTextStream& out, QTextStream& err) {
         err << m.join(u'\n') << "\n";
         return 1;
     }
-    const QStringList page = list.pageLines();
-    if (page.isEmpty()) {
+    const QString text = list.pageText();
+    if (text.isEmpty()) {
         err << Playlist::emptyMessage() << "\n";
         return 1;
-    }
-    QString text;
-    qsizetype size = 0;
-    for (const QString& l : page)
-        size += l.size() + 1;
-    text.reserve(size);
-    for (const QString& l : page) {
-        text += l;
-        text += u'\n';
     }
     out << text;
     return 0;

@@ -33,30 +33,38 @@ QString htmlEscape(const QString& text) {
 QString urlEncode(const QString& text) {
     static const char hex[] = "0123456789ABCDEF";
     const QByteArray utf8 = text.toUtf8();
-    QString out;
-    out.reserve(utf8.size());
+    // Written into a buffer of the final size at most: names of many files go through here.
+    QString out(utf8.size() * 3, Qt::Uninitialized);
+    QChar* o = out.data();
     for (const char ch : utf8) {
         const auto b = static_cast<unsigned char>(ch);
         const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
                                 b == '-' || b == '.' || b == '_' || b == '~';
         if (unreserved) {
-            out += QLatin1Char(char(b));
+            *o++ = QLatin1Char(char(b));
         } else {
-            out += QLatin1Char('%');
-            out += QLatin1Char(hex[b >> 4]);
-            out += QLatin1Char(hex[b & 15]);
+            *o++ = QLatin1Char('%');
+            *o++ = QLatin1Char(hex[b >> 4]);
+            *o++ = QLatin1Char(hex[b & 15]);
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
 QString urlEncodePath(const QString& path) {
-    const QStringList parts = path.split(u'/');
-    QStringList out;
-    out.reserve(parts.size());
-    for (const QString& p : parts)
-        out << urlEncode(p);
-    return out.join(u'/');
+    QString out;
+    out.reserve(path.size() + path.size() / 2);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype slash = path.indexOf(u'/', from);
+        out += urlEncode(path.mid(from, slash < 0 ? -1 : slash - from));
+        if (slash < 0)
+            break;
+        out += u'/';
+        from = slash + 1;
+    }
+    return out;
 }
 
 QString typedUrl(const QString& typed) {

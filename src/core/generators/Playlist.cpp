@@ -117,74 +117,88 @@ void Playlist::newList() {
     name = defaultName();
 }
 
-QStringList Playlist::pageLines() const {
+QString Playlist::pageText() const {
     if (urls.isEmpty())
         return {};
     const bool audio = type == Type::Audio;
     const QString esc = WebText::htmlEscape(name);
-    QStringList l;
-    l.reserve(80 + urls.size() * 8);
-    l << QStringLiteral("<!DOCTYPE html>") << QStringLiteral("<html>") << QStringLiteral("<head>")
-      << QStringLiteral("<meta charset=\"utf-8\">")
-      << QStringLiteral("<title>") + esc + QStringLiteral("</title>")
-      << QStringLiteral("<base href=\"") + WebText::fileUrl(base(), true) + QStringLiteral("\">") << QString()
-      << QStringLiteral("<script>") << QStringLiteral("function afspil(melodiNo,checkid){")
-      << QStringLiteral("var eleSrc;") << QStringLiteral("switch(melodiNo){");
+    QString t;
+    t.reserve(2400 + urls.size() * 260);
+    auto line = [&t](QStringView s) {
+        t += s;
+        t += u'\n';
+    };
+    auto lines = [&line](std::initializer_list<const char16_t*> list) {
+        for (const char16_t* s : list)
+            line(QStringView(s));
+    };
+    lines({u"<!DOCTYPE html>", u"<html>", u"<head>", u"<meta charset=\"utf-8\">"});
+    line(QString(QStringLiteral("<title>") + esc + QStringLiteral("</title>")));
+    line(QString(QStringLiteral("<base href=\"") + WebText::fileUrl(base(), true) + QStringLiteral("\">")));
+    lines({u"", u"<script>", u"function afspil(melodiNo,checkid){", u"var eleSrc;", u"switch(melodiNo){"});
     QStringList encoded;
     encoded.reserve(urls.size());
     for (const QString& u : urls)
         encoded << WebText::urlEncodePath(u);
-    for (int n = 0; n < encoded.size(); ++n)
-        l << QStringLiteral("case %1:").arg(n)
-          << QStringLiteral("eleSrc=\"") + encoded.at(n) + QStringLiteral("\";") << QStringLiteral("break;");
-    l << QStringLiteral("}") << QStringLiteral("var ele=document.getElementById(\"afspiller\");")
-      << QStringLiteral("ele.src=eleSrc;") << QStringLiteral("ele.autoplay=true;")
-      << QStringLiteral("document.getElementById(checkid).checked=true;}") << QStringLiteral("</script>")
-      << QString() << QStringLiteral("<style type=\"text/css\">")
-      << QStringLiteral("*{font-family: Verdana; font-size: 9pt; color: #000000;}")
-      << QStringLiteral("caption{") << QStringLiteral("color: #0000FF;")
-      << QStringLiteral("margin-bottom: 4px;") << QStringLiteral("}") << QStringLiteral("table,th,td{")
-      << QStringLiteral("border: 1px solid #888888;") << QStringLiteral("border-collapse:collapse;")
-      << QStringLiteral("}") << QStringLiteral("th{") << QStringLiteral("padding-left: 4px;")
-      << QStringLiteral("padding-right: 4px;") << QStringLiteral("padding-top: 4px;")
-      << QStringLiteral("padding-bottom: 4px;") << QStringLiteral("color: #FFFFFF;")
-      << QStringLiteral("background-color:#228822;") << QStringLiteral("text-align: left;")
-      << QStringLiteral("}") << QStringLiteral("td{") << QStringLiteral("padding-left: 4px;")
-      << QStringLiteral("padding-right: 4px;") << QStringLiteral("padding-top: 2px;")
-      << QStringLiteral("padding-bottom: 2px;") << QStringLiteral("}") << QStringLiteral("button::before{")
-      << (audio ? QStringLiteral("content: \"\\266C\" \" \";") : QStringLiteral("content: \"\\25B6\" \" \";"))
-      << QStringLiteral("}") << QStringLiteral("</style>") << QString() << QStringLiteral("</head>")
-      << QStringLiteral("<body>") << QString()
-      << (audio ? QStringLiteral("<audio controls id=\"afspiller\" style=\"width: auto; height: 50px;\">")
-                : QStringLiteral("<video controls id=\"afspiller\" style=\"width: auto;\">"))
-      << QStringLiteral("<source src=\"") + encoded.first() + QStringLiteral("\">")
-      << (audio ? QStringLiteral("</audio><br>") : QStringLiteral("</video><br>")) << QString()
-      << QStringLiteral("<table>") << QStringLiteral("<caption>") + esc + QStringLiteral("</caption>")
-      << QStringLiteral("<colgroup>")
-      << QStringLiteral(" <col span=\"1\" style=\"background-color: #DDDDDD;\">")
-      << QStringLiteral(" <col span=\"1\" style=\"background-color: #FFFFFF;\">")
-      << QStringLiteral(" <col style=\"background-color: #FFFFFF;\">") << QStringLiteral("</colgroup>")
-      << QStringLiteral("<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>");
-    for (int n = 0; n < encoded.size(); ++n) {
-        const QString id = QStringLiteral("melodi%1").arg(n);
-        l << QStringLiteral("<tr>")
-          << QStringLiteral(" <td><input type=\"radio\" name=\"aktuel\" id=\"") + id +
-                 (n == 0 ? QStringLiteral("\" disabled checked></td>") : QStringLiteral("\" disabled></td>"))
-          << QStringLiteral(" <td>") + WebText::htmlEscape(titles.value(n)) + QStringLiteral("</td>")
-          << QStringLiteral(" <td><button onclick=\"afspil(%1,'%2')\">Afspil</button></td>").arg(n).arg(id)
-          << QStringLiteral("</tr>");
+    for (qsizetype n = 0; n < encoded.size(); ++n) {
+        t += QLatin1String("case ");
+        t += QString::number(n);
+        t += QLatin1String(":\neleSrc=\"");
+        t += encoded.at(n);
+        t += QLatin1String("\";\nbreak;\n");
     }
-    l << QStringLiteral("</table>") << QString() << QStringLiteral("</body>") << QStringLiteral("</html>");
-    return l;
+    lines({u"}", u"var ele=document.getElementById(\"afspiller\");", u"ele.src=eleSrc;", u"ele.autoplay=true;",
+           u"document.getElementById(checkid).checked=true;}", u"</script>", u"", u"<style type=\"text/css\">",
+           u"*{font-family: Verdana; font-size: 9pt; color: #000000;}", u"caption{", u"color: #0000FF;",
+           u"margin-bottom: 4px;", u"}", u"table,th,td{", u"border: 1px solid #888888;",
+           u"border-collapse:collapse;", u"}", u"th{", u"padding-left: 4px;", u"padding-right: 4px;",
+           u"padding-top: 4px;", u"padding-bottom: 4px;", u"color: #FFFFFF;", u"background-color:#228822;",
+           u"text-align: left;", u"}", u"td{", u"padding-left: 4px;", u"padding-right: 4px;", u"padding-top: 2px;",
+           u"padding-bottom: 2px;", u"}", u"button::before{"});
+    line(audio ? u"content: \"\\266C\" \" \";" : u"content: \"\\25B6\" \" \";");
+    lines({u"}", u"</style>", u"", u"</head>", u"<body>", u""});
+    line(audio ? u"<audio controls id=\"afspiller\" style=\"width: auto; height: 50px;\">"
+               : u"<video controls id=\"afspiller\" style=\"width: auto;\">");
+    line(QString(QStringLiteral("<source src=\"") + encoded.first() + QStringLiteral("\">")));
+    line(audio ? u"</audio><br>" : u"</video><br>");
+    lines({u"", u"<table>"});
+    line(QString(QStringLiteral("<caption>") + esc + QStringLiteral("</caption>")));
+    lines({u"<colgroup>", u" <col span=\"1\" style=\"background-color: #DDDDDD;\">",
+           u" <col span=\"1\" style=\"background-color: #FFFFFF;\">", u" <col style=\"background-color: #FFFFFF;\">",
+           u"</colgroup>", u"<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>"});
+    for (qsizetype n = 0; n < encoded.size(); ++n) {
+        const QString number = QString::number(n);
+        t += QLatin1String("<tr>\n <td><input type=\"radio\" name=\"aktuel\" id=\"melodi");
+        t += number;
+        t += n == 0 ? QLatin1String("\" disabled checked></td>\n <td>") : QLatin1String("\" disabled></td>\n <td>");
+        t += WebText::htmlEscape(titles.value(n));
+        t += QLatin1String("</td>\n <td><button onclick=\"afspil(");
+        t += number;
+        t += QLatin1String(",'melodi");
+        t += number;
+        t += QLatin1String("')\">Afspil</button></td>\n</tr>\n");
+    }
+    lines({u"</table>", u"", u"</body>", u"</html>"});
+    return t;
+}
+
+QStringList Playlist::pageLines() const {
+    QString t = pageText();
+    if (t.isEmpty())
+        return {};
+    t.chop(1);
+    return t.split(u'\n');
 }
 
 bool Playlist::write(Tinfotag& taginf) const {
     Editor* e = taginf.editor();
     if (!e || urls.isEmpty())
         return false;
-    QString page = pageLines().join(u'\n');
-    page += u'\n';
-    taginf.UdskrivKoden(page);
+    UndoStep step(*e);
+    taginf.UdskrivKoden(pageText());
+    // The new page is shown from its start: a caret at the end would make the editor lay out
+    // every line before it can show the window.
+    e->setCaret(0);
     return true;
 }
 

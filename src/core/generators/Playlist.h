@@ -51,7 +51,9 @@ public:
     static QString removeMessage();
     void newList();
 
-    // The page, one line each; empty (message: emptyMessage()) when nothing is picked.
+    // The page, each line ended by '\n'; empty (message: emptyMessage()) when nothing is picked.
+    QString pageText() const;
+    // The same page, one line each (line ends inside a title split it further).
     QStringList pageLines() const;
     static QString emptyMessage();
     // The page as one insertion into the bound (new) document; false with nothing written when empty.
