@@ -109,7 +109,7 @@ awk -v a="$ours" -v b="$peer" 'BEGIN {printf "  ratio:        %.3fx (target at m
 if command -v valgrind >/dev/null; then
   io=$(instructions "$cli" playlist --base "$base" --all)
   ip=$(instructions "$work/peer.sh" "$base")
-  awk -v a="$io" -v b="$ip" 'BEGIN {printf "  instructions: %d vs %d = %.3fx\n", a, b, a / b}'
+  awk -v a="$io" -v b="$ip" 'BEGIN {printf "  instructions: %.0f vs %.0f = %.3fx\n", a, b, a / b}'
 fi
 echo "Udskriv hjemmeside until editable beside opening the saved page:"
 "$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "_min|_median|Write|Open" || "$bench"
