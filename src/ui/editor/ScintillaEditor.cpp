@@ -55,6 +55,12 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     // character offset counted from the start of the document, which costs tens of milliseconds
     // per keystroke near the end of a large file. Folding and markers still notify.
     SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
+    // Edits in the window are reported with the next update of the view instead.
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & SC_UPDATE_CONTENT)
+            emit contentEdited(int(SendScintilla(
+                SCI_LINEFROMPOSITION, static_cast<unsigned long>(SendScintilla(SCI_GETCURRENTPOS)))));
+    });
     setWrapMode(WrapWord);
     setMarginType(0, NumberMargin);
     setMarginLineNumbers(0, true);
@@ -319,6 +325,8 @@ void ScintillaEditor::replaceSelection(const QString& text) {
     SendScintilla(SCI_SETSEL, caret, caret);
     if (isVisible())
         SendScintilla(SCI_SCROLLCARET);
+    // A hidden window (a replace in a document behind another) has no view update to report it.
+    emit contentEdited(int(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(start))));
 }
 
 bool ScintillaEditor::isModified() const {

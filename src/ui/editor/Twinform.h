@@ -85,6 +85,9 @@ public:
     // page control is shown instead.
     bool toggleBar(int which);
     void mainPanelVisibilityChanged(bool shown);
+    // Shows the bars the main settings now ask for: the FTP bar, and for HTML documents the
+    // Html-bogen or the separate bars.
+    void applyOptions();
 
     // The document's own auto-code setting, handed to the tag analysis at every activation.
     bool autoKode() const { return win_autoKode; }
@@ -99,6 +102,7 @@ private:
     bool loadFile(const QString& path);
     void buildEditor();
     void buildBars();
+    void buildHtmlBars(int at);
     QToolBar* buildBar(const DocumentBarDef& def);
     QToolBar* buildAndetPage();
     void addCssTopics(QToolBar* bar);

@@ -42,6 +42,12 @@ Topenfilform* installFileBox(AppContext& ctx) {
     }
     if (ctx.onShutdown)
         ctx.onShutdown([box] { box->gemOpt(); });
+    // A new side or embed flag from the properties box takes effect at once on a shown box.
+    if (ctx.onOptionsChanged)
+        ctx.onOptionsChanged([box] {
+            if (box->isVisible())
+                box->placeAndShow();
+        });
     // Shown at start when it was visible at the last shutdown.
     if (box->synlig)
         QMetaObject::invokeMethod(

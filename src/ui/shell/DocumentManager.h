@@ -54,4 +54,8 @@ signals:
     void documentClosed(const QString& fileName);
     // skiftDir: the folder of this file became the current one.
     void folderChanged(const QString& fileName);
+    // The main type box: another entry was chosen (its index), or the file-type list was filled
+    // again after a change.
+    void fileTypeChosen(int index);
+    void fileTypesChanged();
 };
