@@ -18,8 +18,10 @@ const Playlist& playlist() {
         p.musicBase = QStringLiteral("/home/bruger/Musik/");
         for (int d = 0; d < 100; ++d)
             for (int f = 0; f < 100; ++f) {
-                const QString title = QStringLiteral("Sang %1 blåbærgrød").arg(d * 100 + f, 5, 10, QChar(u'0'));
-                p.urls << QStringLiteral("Mappe %1 æøå/").arg(d, 3, 10, QChar(u'0')) + title + QStringLiteral(".mp3");
+                const QString title =
+                    QStringLiteral("Sang %1 blåbærgrød").arg(d * 100 + f, 5, 10, QChar(u'0'));
+                p.urls << QStringLiteral("Mappe %1 æøå/").arg(d, 3, 10, QChar(u'0')) + title +
+                              QStringLiteral(".mp3");
                 p.titles << title;
             }
         return p;

@@ -147,14 +147,39 @@ QString Playlist::pageText() const {
         t += encoded.at(n);
         t += QLatin1String("\";\nbreak;\n");
     }
-    lines({u"}", u"var ele=document.getElementById(\"afspiller\");", u"ele.src=eleSrc;", u"ele.autoplay=true;",
-           u"document.getElementById(checkid).checked=true;}", u"</script>", u"", u"<style type=\"text/css\">",
-           u"*{font-family: Verdana; font-size: 9pt; color: #000000;}", u"caption{", u"color: #0000FF;",
-           u"margin-bottom: 4px;", u"}", u"table,th,td{", u"border: 1px solid #888888;",
-           u"border-collapse:collapse;", u"}", u"th{", u"padding-left: 4px;", u"padding-right: 4px;",
-           u"padding-top: 4px;", u"padding-bottom: 4px;", u"color: #FFFFFF;", u"background-color:#228822;",
-           u"text-align: left;", u"}", u"td{", u"padding-left: 4px;", u"padding-right: 4px;", u"padding-top: 2px;",
-           u"padding-bottom: 2px;", u"}", u"button::before{"});
+    lines({u"}",
+           u"var ele=document.getElementById(\"afspiller\");",
+           u"ele.src=eleSrc;",
+           u"ele.autoplay=true;",
+           u"document.getElementById(checkid).checked=true;}",
+           u"</script>",
+           u"",
+           u"<style type=\"text/css\">",
+           u"*{font-family: Verdana; font-size: 9pt; color: #000000;}",
+           u"caption{",
+           u"color: #0000FF;",
+           u"margin-bottom: 4px;",
+           u"}",
+           u"table,th,td{",
+           u"border: 1px solid #888888;",
+           u"border-collapse:collapse;",
+           u"}",
+           u"th{",
+           u"padding-left: 4px;",
+           u"padding-right: 4px;",
+           u"padding-top: 4px;",
+           u"padding-bottom: 4px;",
+           u"color: #FFFFFF;",
+           u"background-color:#228822;",
+           u"text-align: left;",
+           u"}",
+           u"td{",
+           u"padding-left: 4px;",
+           u"padding-right: 4px;",
+           u"padding-top: 2px;",
+           u"padding-bottom: 2px;",
+           u"}",
+           u"button::before{"});
     line(audio ? u"content: \"\\266C\" \" \";" : u"content: \"\\25B6\" \" \";");
     lines({u"}", u"</style>", u"", u"</head>", u"<body>", u""});
     line(audio ? u"<audio controls id=\"afspiller\" style=\"width: auto; height: 50px;\">"
@@ -164,13 +189,15 @@ QString Playlist::pageText() const {
     lines({u"", u"<table>"});
     line(QString(QStringLiteral("<caption>") + esc + QStringLiteral("</caption>")));
     lines({u"<colgroup>", u" <col span=\"1\" style=\"background-color: #DDDDDD;\">",
-           u" <col span=\"1\" style=\"background-color: #FFFFFF;\">", u" <col style=\"background-color: #FFFFFF;\">",
-           u"</colgroup>", u"<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>"});
+           u" <col span=\"1\" style=\"background-color: #FFFFFF;\">",
+           u" <col style=\"background-color: #FFFFFF;\">", u"</colgroup>",
+           u"<tr><th>&nbsp;</th><th>Titel</th><th>&nbsp;</th></tr>"});
     for (qsizetype n = 0; n < encoded.size(); ++n) {
         const QString number = QString::number(n);
         t += QLatin1String("<tr>\n <td><input type=\"radio\" name=\"aktuel\" id=\"melodi");
         t += number;
-        t += n == 0 ? QLatin1String("\" disabled checked></td>\n <td>") : QLatin1String("\" disabled></td>\n <td>");
+        t += n == 0 ? QLatin1String("\" disabled checked></td>\n <td>")
+                    : QLatin1String("\" disabled></td>\n <td>");
         t += WebText::htmlEscape(titles.value(n));
         t += QLatin1String("</td>\n <td><button onclick=\"afspil(");
         t += number;
