@@ -315,7 +315,15 @@ void ScintillaEditor::replaceSelection(const QString& text) {
     const QByteArray utf8 = utf8WithLf(text);
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     SendScintilla(SCI_TARGETFROMSELECTION);
+    // A large insertion (a generated page, a big paste) would be wrapped line by line on the spot;
+    // with wrapping off while it goes in, Scintilla wraps afterwards in the background.
+    const WrapMode wrap = wrapMode();
+    const bool rewrap = wrap != WrapNone && utf8.size() > 64 * 1024;
+    if (rewrap)
+        setWrapMode(WrapNone);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    if (rewrap)
+        setWrapMode(wrap);
     const long caret = start + utf8.size();
     SendScintilla(SCI_SETSEL, caret, caret);
     if (isVisible())

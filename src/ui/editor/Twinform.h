@@ -72,6 +72,11 @@ public:
     QToolBar* ftpBar() const { return m_ftpBar; }
     bool isRichText() const { return m_rich != nullptr; }
     TextFile::Encoding encoding() const { return m_encoding; }
+    // A new document that must be saved in this encoding (a generated page that declares it).
+    void setEncoding(TextFile::Encoding encoding) {
+        m_encoding = encoding;
+        m_fromFile = true;
+    }
     int posX() const { return m_posX; }
     int posY() const { return m_posY; }
     int LinieAntal() const { return m_linieAntal; }

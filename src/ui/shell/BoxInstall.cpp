@@ -3,6 +3,7 @@
 #include "ui/editor/DocumentCommands.h"
 #include "ui/filebox/FileBoxInstall.h"
 #include "ui/filebox/Topenfilform.h"
+#include "ui/generators/GeneratorsInstall.h"
 #include "ui/notebooks/NotebooksInstall.h"
 #include "ui/script/ScriptInstall.h"
 #include "ui/search/FindInstall.h"
@@ -23,6 +24,7 @@ void installBoxes(AppContext& ctx) {
     installSystemTools(ctx);
     installNotebooks(ctx);
     installScriptBox(ctx);
+    installGenerators(ctx);
     // The find box searches the file box's folder in focus.
     if (auto* find = ctx.frame.findChild<Tfindform*>())
         QObject::connect(fileBox, &Topenfilform::folderInFocus, find, &Tfindform::setMappe);
