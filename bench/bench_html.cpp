@@ -45,6 +45,18 @@ QString findPage() {
     return {};
 }
 
+// A made-up page of the same kind as the real one, every code closed.
+QString madeUpPage() {
+    QString s =
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>x</title></head>\n<body>\n");
+    for (int i = 0; i < 20000; ++i)
+        s += QStringLiteral("<div class=\"c\"><p>Text <a href=\"#x%1\">link</a> and <b>bold</b><br>\n"
+                            "more <code>code</code></p>\n<ul><li>one</li><li>two</li></ul></div>\n")
+                 .arg(i);
+    s += QStringLiteral("</body>\n</html>\n");
+    return s;
+}
+
 QString pageText() {
     static const QString text = [] {
         TextFile::Decoded d;
@@ -52,14 +64,7 @@ QString pageText() {
         if (!page.isEmpty() && TextFile::read(page, d))
             return d.text;
         // No page on this machine: a made-up one of the same kind.
-        QString s =
-            QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>x</title></head>\n<body>\n");
-        for (int i = 0; i < 20000; ++i)
-            s += QStringLiteral("<div class=\"c\"><p>Text <a href=\"#x%1\">link</a> and <b>bold</b><br>\n"
-                                "more <code>code</code></p>\n<ul><li>one</li><li>two</li></ul></div>\n")
-                     .arg(i);
-        s += QStringLiteral("</body>\n</html>\n");
-        return s;
+        return madeUpPage();
     }();
     return text;
 }
@@ -84,7 +89,9 @@ void loadLists(Tinfotag& t) {
 }
 
 QString fiveMegabytes() {
-    const QString page = pageText();
+    // Real pages leave codes open for the scan (SVG written with "/>", labels in scripts), so the
+    // worst case is built from the made-up page, whose codes all close.
+    const QString page = madeUpPage();
     qsizetype from = page.indexOf(QLatin1String("<body"));
     from = from < 0 ? 0 : page.indexOf(u'>', from) + 1;
     qsizetype to = page.lastIndexOf(QLatin1String("</body>"));
