@@ -123,7 +123,6 @@ QString Playlist::pageText() const {
     const bool audio = type == Type::Audio;
     const QString esc = WebText::htmlEscape(name);
     QString t;
-    t.reserve(2400 + urls.size() * 260);
     auto line = [&t](QStringView s) {
         t += s;
         t += u'\n';
@@ -138,8 +137,17 @@ QString Playlist::pageText() const {
     lines({u"", u"<script>", u"function afspil(melodiNo,checkid){", u"var eleSrc;", u"switch(melodiNo){"});
     QStringList encoded;
     encoded.reserve(urls.size());
-    for (const QString& u : urls)
+    qsizetype size = 4096; // the fixed lines
+    for (const QString& u : urls) {
         encoded << WebText::urlEncodePath(u);
+        size += encoded.last().size();
+    }
+    // One buffer of the page's size: growing it would copy megabytes and touch fresh memory twice.
+    // Per piece: its address, its title (a little more where it is escaped), the case and row
+    // lines (172 characters) and four numbers.
+    for (const QString& title : titles)
+        size += title.size() + 8;
+    t.reserve(size + encoded.size() * (172 + 4 * (QString::number(encoded.size()).size())));
     for (qsizetype n = 0; n < encoded.size(); ++n) {
         t += QLatin1String("case ");
         t += QString::number(n);
