@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -215,10 +216,12 @@ Tegenskabsform::Tegenskabsform(MainOptions& options, const Workspace& workspace,
 }
 
 QWidget* Tegenskabsform::infoRow(const QStringList& topics) {
+    // Three to a row, so a page with many topics does not make the box as wide as the screen.
     auto* w = new QWidget(this);
-    auto* l = new QHBoxLayout(w);
+    auto* l = new QGridLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
-    for (const QString& t : topics) {
+    for (int i = 0; i < topics.size(); ++i) {
+        const QString t = topics.at(i);
         auto* b = new QPushButton(tr("Information: %1").arg(t), w);
         b->setObjectName(QStringLiteral("info:") + t);
         b->setFlat(true);
@@ -226,9 +229,9 @@ QWidget* Tegenskabsform::infoRow(const QStringList& topics) {
             if (hooks.help)
                 hooks.help(t);
         });
-        l->addWidget(b);
+        l->addWidget(b, i / 3, i % 3, Qt::AlignLeft);
     }
-    l->addStretch();
+    l->setColumnStretch(3, 1);
     return w;
 }
 
