@@ -310,15 +310,25 @@ QString designmappe(const QString& docFile, const QString& templateDir, Tinfotag
     std::optional<UndoStep> step;
     if (e)
         step.emplace(*e);
-    if (js && e)
+    // An empty document gets both lines at its top (one at a time, the second would find no title
+    // line to follow).
+    const bool wasEmpty = e && e->length() == 0;
+    if (js && e && !wasEmpty)
         taginf.udskrivExtern(scriptLine());
-    if (!place(templateDir + QStringLiteral("/design.css"), folder + QStringLiteral("/design.css"),
-               tr("Der eksisterer en designfil med samme navn. Skal den overskrives?"), prompter, &css,
-               &message))
-        return message;
-    if (css && e)
+    const bool cssOk = place(
+        templateDir + QStringLiteral("/design.css"), folder + QStringLiteral("/design.css"),
+        tr("Der eksisterer en designfil med samme navn. Skal den overskrives?"), prompter, &css, &message);
+    if (css && e && !wasEmpty)
         taginf.udskrivExtern(stylesheetLine());
-    return {};
+    if (wasEmpty && (js || css)) {
+        QStringList lines;
+        if (css)
+            lines << stylesheetLine();
+        if (js)
+            lines << scriptLine();
+        taginf.udskrivExtern(lines.join(u'\n'));
+    }
+    return cssOk ? QString() : message;
 }
 
 QString billedmappe(const QString& docFile) {
