@@ -385,6 +385,20 @@ QString CssBox::previewEntry(Page page) {
     return {};
 }
 
+QString CssBox::previewPage(Page page) {
+    switch (page) {
+    case Page::Kontainer:
+        return QStringLiteral("css-kontainer.html");
+    case Page::Rulletekst:
+        return QStringLiteral("css-rulletekst.html");
+    case Page::Starwars:
+        return QStringLiteral("css-starwars.html");
+    case Page::Artikelkolonne:
+        return QStringLiteral("css-artikel.html");
+    }
+    return {};
+}
+
 QString CssBox::nothingText() {
     return tr("Der er ikke noget at udskrive!");
 }

@@ -59,6 +59,7 @@ public:
     static QStringList exampleHints(Page page);
     static QString previewFileName(Page page);
     static QString previewEntry(Page page); // the entry of structure "CSS" that shows the preview
+    static QString previewPage(Page page);  // that entry's page file ("css-kontainer.html" ...)
 
     QString value(const QString& key) const { return m_values.value(key); }
     bool isOn(const QString& key) const { return m_values.value(key) == QLatin1String("1"); }

@@ -1,5 +1,6 @@
 #include "ui/shell/BoxInstall.h"
 
+#include "ui/css/CssInstall.h"
 #include "ui/editor/DocumentCommands.h"
 #include "ui/filebox/FileBoxInstall.h"
 #include "ui/filebox/Topenfilform.h"
@@ -20,6 +21,7 @@ void installBoxes(AppContext& ctx) {
     Topenfilform* fileBox = installFileBox(ctx);
     installSystemTools(ctx);
     installNotebooks(ctx);
+    installCssBoxes(ctx);
     installScriptBox(ctx);
     // The find box searches the file box's folder in focus.
     if (auto* find = ctx.frame.findChild<Tfindform*>())
