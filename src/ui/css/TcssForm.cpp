@@ -93,7 +93,7 @@ TcssForm::TcssForm(const CssBoxContext& ctx, QWidget* parent)
     m_debounce->setInterval(120);
     connect(m_debounce, &QTimer::timeout, this, &TcssForm::refreshPreview);
     refresh();
-    resize(760, 640);
+    resize(900, 760);
 }
 
 QString TcssForm::previewFolder() const {
@@ -253,12 +253,18 @@ QWidget* TcssForm::buildPage(Page page) {
         addFieldRow(grid, row++, f, box);
     }
     lay->addLayout(frame);
+    lay->addStretch(1);
+    scroll->setWidget(body);
 
-    // Examples, writing and preview.
+    // Examples, writing and preview stay in view below the fields.
+    auto* pageWidget = new QWidget;
+    auto* pageLay = new QVBoxLayout(pageWidget);
+    pageLay->setContentsMargins(0, 0, 0, 0);
+    pageLay->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     const QStringList hints = CssBox::exampleHints(page);
     for (int i = 1; i <= CssBox::exampleCount(page); ++i) {
-        auto* b = new QPushButton(i == 1 ? QStringLiteral(" 1 ") : QString::number(i), body);
+        auto* b = new QPushButton(i == 1 ? QStringLiteral(" 1 ") : QString::number(i), pageWidget);
         b->setObjectName(QStringLiteral("example.%1.%2").arg(pageKey).arg(i));
         b->setToolTip(hints.value(i - 1));
         b->setMaximumWidth(36);
@@ -266,19 +272,17 @@ QWidget* TcssForm::buildPage(Page page) {
         buttons->addWidget(b);
     }
     buttons->addStretch(1);
-    auto* write = new QPushButton(page == Page::Kontainer ? tr("Udskriv valgte") : tr("Udskriv"), body);
+    auto* write = new QPushButton(page == Page::Kontainer ? tr("Udskriv valgte") : tr("Udskriv"), pageWidget);
     write->setToolTip(tr("Udskriv css-koden i det aktive dokument"));
     connect(write, &QPushButton::clicked, this, [this, page] { run(pageCommand(page)); });
-    auto* prev = new QPushButton(tr("Preview"), body);
+    auto* prev = new QPushButton(tr("Preview"), pageWidget);
     prev->setObjectName(QStringLiteral("preview.") + pageKey);
     prev->setToolTip(tr("Vis designet i informationsboksen"));
     connect(prev, &QPushButton::clicked, this, [this, page] { preview(page); });
     buttons->addWidget(write);
     buttons->addWidget(prev);
-    lay->addLayout(buttons);
-    lay->addStretch(1);
-    scroll->setWidget(body);
-    return scroll;
+    pageLay->addLayout(buttons);
+    return pageWidget;
 }
 
 void TcssForm::refresh() {

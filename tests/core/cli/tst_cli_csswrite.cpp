@@ -11,6 +11,7 @@ private slots:
     void outputs();
     void errors_data();
     void errors();
+    void shippedPreviewsAreTheDefaults();
 
 private:
     struct Run {
@@ -159,6 +160,23 @@ void TestCliCssWrite::errors() {
         QCOMPARE(r.err, err);
     else
         QVERIFY(!r.err.isEmpty());
+}
+
+// The preview files shipped with the data are what "Preview" writes with the default values.
+void TestCliCssWrite::shippedPreviewsAreTheDefaults() {
+    const QString folder = QStringLiteral(DEREREZ_TEST_SOURCE_DIR
+                                          "/../data/Program/Struktur/CSS/tekstfiler/Design og funktioner/");
+    const QList<QPair<QString, QString>> files{{"kontainer", "cssDesign.css"},
+                                               {"rulletekst", "cssDesignRul.css"},
+                                               {"starwars", "cssStarwars.css"},
+                                               {"artikelkolonne", "cssArtikelKolonne.css"}};
+    for (const auto& [page, name] : files) {
+        QFile f(folder + name);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(name));
+        const Run r = run({"css", "preview-" + page});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, f.readAll());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCliCssWrite)
