@@ -856,17 +856,20 @@ bool CssBox::writePreview(Page page, const QString& folder, QString* error) cons
     if (!previewLines(page, lines, error))
         return false;
     const QFileInfo dir(folder);
-    if (dir.exists() && !dir.isDir()) {
-        if (error)
-            *error = tr("\"%1\" er ikke en mappe.").arg(QDir::toNativeSeparators(folder));
-        return false;
+    if (!dir.isDir()) {
+        if (dir.exists()) {
+            if (error)
+                *error = tr("\"%1\" er ikke en mappe.").arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
+        if (!QDir().mkpath(folder)) {
+            if (error)
+                *error = tr("Mappen \"%1\" kan ikke oprettes.").arg(QDir::toNativeSeparators(folder));
+            return false;
+        }
     }
-    if (!QDir().mkpath(folder)) {
-        if (error)
-            *error = tr("Mappen \"%1\" kan ikke oprettes.").arg(QDir::toNativeSeparators(folder));
-        return false;
-    }
-    return TextFile::write(QDir(folder).filePath(previewFileName(page)), previewBytes(lines), error);
+    return TextFile::writeRegenerable(QDir(folder).filePath(previewFileName(page)), previewBytes(lines),
+                                      error);
 }
 
 // ---- Example buttons ----

@@ -86,12 +86,16 @@ TcssForm::TcssForm(const CssBoxContext& ctx, QWidget* parent)
     bottom->addWidget(close);
     lay->addLayout(bottom);
 
-    // A field change while a preview is on show rewrites its file and reloads the page, once the
-    // typing pauses.
+    // A field change while a preview is on show rewrites its file and reloads the page at once;
+    // changes that arrive while a reload is loading are gathered into the next one.
     m_debounce = new QTimer(this);
     m_debounce->setSingleShot(true);
-    m_debounce->setInterval(120);
+    m_debounce->setInterval(0);
     connect(m_debounce, &QTimer::timeout, this, &TcssForm::refreshPreview);
+    m_fallback = new QTimer(this);
+    m_fallback->setSingleShot(true);
+    m_fallback->setInterval(1500); // a view that never reports the load
+    connect(m_fallback, &QTimer::timeout, this, &TcssForm::reloadFinished);
     refresh();
     resize(900, 760);
 }
@@ -357,9 +361,33 @@ void TcssForm::refreshPreview() {
         m_previewPage.reset();
         return;
     }
+    if (m_inFlight.isValid()) {
+        m_dirty = true;
+        return;
+    }
     QString error;
     if (!m_box.writePreview(*m_previewPage, previewFolder(), &error))
         return; // a half-typed number: the page keeps the last good design
+    if (m_listened != view) {
+        if (m_listened)
+            disconnect(m_listened, &InfoPageView::pageLoaded, this, nullptr);
+        m_listened = view;
+        connect(view, &InfoPageView::pageLoaded, this, [this] { reloadFinished(); });
+    }
+    m_dirty = false;
+    m_inFlight.start();
+    m_fallback->start();
     view->reload();
     emit previewRefreshed();
+}
+
+void TcssForm::reloadFinished() {
+    if (!m_inFlight.isValid())
+        return;
+    m_inFlight.invalidate();
+    m_fallback->stop();
+    if (m_dirty) {
+        m_dirty = false;
+        m_debounce->start();
+    }
 }

@@ -3,7 +3,9 @@
 #include "core/css/CssBox.h"
 #include "ui/css/CssBoxBase.h"
 
+#include <QElapsedTimer>
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -46,6 +48,7 @@ private:
     void refresh();
     void changed(const QString& key, const QString& value);
     void refreshPreview();
+    void reloadFinished();
     InfoPageView* shownView() const;
 
     CssBoxContext m_ctx;
@@ -55,5 +58,9 @@ private:
     bool m_loading = false;
     std::optional<CssBox::Page> m_previewPage;
     QTimer* m_debounce = nullptr;
+    QTimer* m_fallback = nullptr;
+    QElapsedTimer m_inFlight; // a reload asked for and not yet loaded
+    bool m_dirty = false;     // fields changed while it loads
+    QPointer<InfoPageView> m_listened;
     InfoPageView* m_view = nullptr;
 };
