@@ -33,6 +33,9 @@ void installCssBoxes(AppContext& ctx) {
     CommandTable& t = ctx.commands;
     DocumentManager& docs = ctx.documents;
     const Workspace& ws = ctx.workspace;
+    Tinfotag& infotag = ctx.infotag;
+    Prompter& prompter = ctx.prompter;
+    QMainWindow& frame = ctx.frame;
 
     auto* css = new TcssForm(c, &ctx.frame);
     auto* groups = new TcssEgenskabsForm(c, &ctx.frame);
@@ -78,10 +81,10 @@ void installCssBoxes(AppContext& ctx) {
          {},
          CommandScope::Global},
         nullptr,
-        [groups, &ctx] {
-            if (!groups->placed()) {
-                groups->move(ctx.frame.geometry().center() - groups->rect().center());
-            }
+        [groups, &frame] {
+            // Without css.txt the box stands in the middle of the main window.
+            if (!groups->placed())
+                groups->move(frame.geometry().center() - groups->rect().center());
             showBox(groups);
         },
         [groups] { return !groups->isVisible(); });
@@ -129,15 +132,15 @@ void installCssBoxes(AppContext& ctx) {
         {QStringLiteral("design.designmappe"), QObject::tr("Designmappe"),
          QObject::tr("Opret designmappe og indfør stylesheet")},
         nullptr,
-        [&docs, &ctx, templates] {
+        [&docs, &infotag, &prompter, templates] {
             const QString file = docs.activeFile();
             if (file.isEmpty())
                 return;
             Editor* e = docs.activeEditor();
-            ctx.infotag.setEditor(e);
-            const QString message = DesignFolder::designmappe(file, templates, ctx.infotag, ctx.prompter);
+            infotag.setEditor(e);
+            const QString message = DesignFolder::designmappe(file, templates, infotag, prompter);
             if (!message.isEmpty())
-                ctx.prompter.error(message);
+                prompter.error(message);
             docs.skiftDir(file);
         },
         named);
@@ -147,13 +150,13 @@ void installCssBoxes(AppContext& ctx) {
         {QStringLiteral("design.billedmappe"), QObject::tr("Billedmappe"),
          QObject::tr("Opret billedmappe hvori ikoner placeres")},
         nullptr,
-        [&docs, &ctx] {
+        [&docs, &prompter] {
             const QString file = docs.activeFile();
             if (file.isEmpty())
                 return;
             const QString message = DesignFolder::billedmappe(file);
             if (!message.isEmpty())
-                ctx.prompter.error(message);
+                prompter.error(message);
             docs.skiftDir(file);
         },
         named);
@@ -175,14 +178,14 @@ void installCssBoxes(AppContext& ctx) {
         const QString name = QString::fromLatin1(o.file);
         a = t.add(
             {QString::fromLatin1(o.id), QObject::tr(o.caption), QObject::tr(o.hint)}, nullptr,
-            [&docs, &ctx, name] {
+            [&docs, &prompter, name] {
                 const QString file = docs.activeFile();
                 if (file.isEmpty())
                     return;
                 QString message;
                 const QString path = DesignFolder::existingFile(file, name, &message);
                 if (path.isEmpty())
-                    ctx.prompter.inform(message);
+                    prompter.inform(message);
                 else
                     docs.openwin(path);
             },
