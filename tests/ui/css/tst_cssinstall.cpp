@@ -65,6 +65,12 @@ void TestCssInstall::commandsAndDesignFolder() {
     t.updateEnabled();
     QVERIFY(!t.action(QStringLiteral("css.boks"))->isEnabled());
     box->hide();
+
+    const QString page = writeFile(dir.filePath(QStringLiteral("site/index.html")),
+                                   "<html><head><title>T</title>\r\n</head><body></body></html>\r\n");
+    w->openwin(page);
+    t.updateEnabled();
+    QVERIFY(t.action(QStringLiteral("design.designmappe"))->isEnabled());
     // The code bar's "Tekst" button also shows the text box.
     QVERIFY(t.action(QStringLiteral("dokument.snippet.tekst")));
     t.action(QStringLiteral("dokument.snippet.tekst"))->trigger();
@@ -72,11 +78,6 @@ void TestCssInstall::commandsAndDesignFolder() {
     QVERIFY(font && font->isVisible());
     font->hide();
 
-    const QString page = writeFile(dir.filePath(QStringLiteral("site/index.html")),
-                                   "<html><head><title>T</title>\r\n</head><body></body></html>\r\n");
-    w->openwin(page);
-    t.updateEnabled();
-    QVERIFY(t.action(QStringLiteral("design.designmappe"))->isEnabled());
     t.action(QStringLiteral("design.designmappe"))->trigger();
     const QString folder = dir.filePath(QStringLiteral("site/Design og funktioner"));
     QCOMPARE(TextFile::readLines(folder + QStringLiteral("/design.css")),
