@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <cctype>
+
 namespace WebText {
 
 QString htmlEscape(const QString& text) {
@@ -31,30 +33,66 @@ QString htmlEscape(const QString& text) {
 QString urlEncode(const QString& text) {
     static const char hex[] = "0123456789ABCDEF";
     const QByteArray utf8 = text.toUtf8();
-    QString out;
-    out.reserve(utf8.size());
+    // Written into a buffer of the final size at most: names of many files go through here.
+    QString out(utf8.size() * 3, Qt::Uninitialized);
+    QChar* o = out.data();
     for (const char ch : utf8) {
         const auto b = static_cast<unsigned char>(ch);
         const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
                                 b == '-' || b == '.' || b == '_' || b == '~';
         if (unreserved) {
-            out += QLatin1Char(char(b));
+            *o++ = QLatin1Char(char(b));
         } else {
+            *o++ = QLatin1Char('%');
+            *o++ = QLatin1Char(hex[b >> 4]);
+            *o++ = QLatin1Char(hex[b & 15]);
+        }
+    }
+    out.truncate(o - out.constData());
+    return out;
+}
+
+QString urlEncodePath(const QString& path) {
+    QString out;
+    out.reserve(path.size() + path.size() / 2);
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype slash = path.indexOf(u'/', from);
+        out += urlEncode(path.mid(from, slash < 0 ? -1 : slash - from));
+        if (slash < 0)
+            break;
+        out += u'/';
+        from = slash + 1;
+    }
+    return out;
+}
+
+QString typedUrl(const QString& typed) {
+    static const char hex[] = "0123456789ABCDEF";
+    static const QByteArray kept = QByteArrayLiteral("-._~:/?#[]@!$&'()*+,;=");
+    const QByteArray utf8 = typed.toUtf8();
+    QString out;
+    out.reserve(utf8.size());
+    auto isHex = [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+    };
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8.at(i));
+        const bool plain = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
+                           kept.contains(char(b));
+        if (b == '%' && i + 2 < utf8.size() && isHex(utf8.at(i + 1)) && isHex(utf8.at(i + 2)))
+            out += QLatin1Char('%');
+        else if (b == '&')
+            out += QLatin1String("&amp;");
+        else if (plain)
+            out += QLatin1Char(char(b));
+        else {
             out += QLatin1Char('%');
             out += QLatin1Char(hex[b >> 4]);
             out += QLatin1Char(hex[b & 15]);
         }
     }
     return out;
-}
-
-QString urlEncodePath(const QString& path) {
-    const QStringList parts = path.split(u'/');
-    QStringList out;
-    out.reserve(parts.size());
-    for (const QString& p : parts)
-        out << urlEncode(p);
-    return out.join(u'/');
 }
 
 QString fileUrl(const QString& absolutePath, bool withSlash) {

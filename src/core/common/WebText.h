@@ -16,6 +16,13 @@ QString urlEncode(const QString& text);
 // Percent-encodes each segment of a relative or absolute path; the "/" separators stay.
 QString urlEncodePath(const QString& path);
 
+// An address the user typed (a link, a media file with "://") as a double-quoted attribute value:
+// characters that can never stand in a URI (blanks, quotes, < > \ ^ ` { | }, control characters,
+// non-ASCII) are percent-encoded as UTF-8, a '%' not followed by two hex digits becomes %25,
+// reserved characters stay; then & is escaped. The address keeps its meaning and cannot leave
+// the attribute.
+QString typedUrl(const QString& typed);
+
 // The file:// URL of a local folder or file, each segment percent-encoded; folders end in "/"
 // when withSlash is set.
 QString fileUrl(const QString& absolutePath, bool withSlash = false);

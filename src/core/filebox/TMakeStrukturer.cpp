@@ -26,11 +26,41 @@ struct Entry {
     bool folder;
 };
 
-bool byName(const Entry& a, const Entry& b) {
-    if (a.key != b.key)
-        return a.key < b.key;
-    return a.name < b.name;
+// Code-unit order, inline: sorting a large folder makes a million of these comparisons, and the
+// names mostly differ within their first few characters.
+int compareUnits(const QString& a, const QString& b) {
+    const QChar* pa = a.constData();
+    const QChar* pb = b.constData();
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i)
+        if (pa[i] != pb[i])
+            return pa[i] < pb[i] ? -1 : 1;
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
+
+bool byName(const Entry& a, const Entry& b) {
+    if (const int c = compareUnits(a.key, b.key))
+        return c < 0;
+    return compareUnits(a.name, b.name) < 0;
+}
+
+// The icon of a file name; a listing meets few extensions, so each is looked up once.
+class IconCache {
+public:
+    int iconOf(const QString& name) {
+        const qsizetype dot = name.lastIndexOf(u'.');
+        const QStringView ext = dot > 0 ? QStringView(name).mid(dot) : QStringView();
+        for (const auto& [known, icon] : m_known)
+            if (known == ext)
+                return icon;
+        const int icon = fileIcon(ext.toString());
+        m_known.append({ext.toString(), icon});
+        return icon;
+    }
+
+private:
+    QList<std::pair<QString, int>> m_known;
+};
 
 } // namespace
 
@@ -76,6 +106,7 @@ QList<FolderListModel::Node> listFolderNodes(const QString& folder, int* folderC
     });
     out.reserve(qsizetype(entries.size()));
     const QString base = folder;
+    IconCache icons;
     for (const Entry& e : entries) {
         FolderListModel::Node node;
         node.caption = e.name;
@@ -85,7 +116,7 @@ QList<FolderListModel::Node> listFolderNodes(const QString& folder, int* folderC
             if (folderCount)
                 ++*folderCount;
         } else {
-            node.icon = fileIcon(extensionOf(e.name));
+            node.icon = icons.iconOf(e.name);
             node.rec = {base, joinPath(base, e.name), 1};
         }
         out.append(std::move(node));

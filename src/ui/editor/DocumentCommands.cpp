@@ -459,7 +459,7 @@ void DocumentCommands::installSnippets() {
         if (id == QLatin1String("Tegn")) {
             // The element-box bar shows the same menu as "Tegnkoder".
             QAction* t =
-                add(QStringLiteral("snippet.tegnkoder"), tr("Tegnkoder"), tr("Tegnkoder"), {}, docOpen());
+                add(QStringLiteral("snippet.tegnkoder"), tr("Tegnkoder"), tr("Specialtegn"), {}, docOpen());
             t->setMenu(menu);
             m_ctx.commands.placeOnBar(QString::fromLatin1(DocumentBar::HtmlElementer),
                                       QStringLiteral("dokument.snippet.tegnkoder"));

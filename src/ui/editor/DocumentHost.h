@@ -50,6 +50,8 @@ public:
     virtual void rememberClosed(const QString& fileName, const QString& capNavn) = 0;
     // The folder the save dialog starts in.
     virtual QString currentFolder() const = 0;
+    // Save As taken over by another window (the file box's save mode); false: use the dialog.
+    virtual bool saveAsElsewhere(const QString& proposedName) = 0;
     // The main window's search field, or the window's own when the main panel is hidden.
     virtual int documentCount() const = 0;
     virtual void closeAllDocuments() = 0;

@@ -53,8 +53,17 @@ ScintillaEditor::ScintillaEditor(QWidget* parent) : QsciScintilla(parent) {
     SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, utf16Index);
     // Insert and delete notifications make QScintilla report every edit to accessibility with a
     // character offset counted from the start of the document, which costs tens of milliseconds
-    // per keystroke near the end of a large file. Folding and markers still notify.
-    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER));
+    // per keystroke near the end of a large file. The notifications sent just before an insert or
+    // a delete carry the same place without that cost; they report edits (contentEdited).
+    // Folding and markers still notify.
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(SC_MOD_CHANGEFOLD | SC_MOD_CHANGEMARKER |
+                                                                  SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+                    emit contentEdited(
+                        int(SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position))));
+            });
     setWrapMode(WrapWord);
     setMarginType(0, NumberMargin);
     setMarginLineNumbers(0, true);
@@ -306,7 +315,15 @@ void ScintillaEditor::replaceSelection(const QString& text) {
     const QByteArray utf8 = utf8WithLf(text);
     const long start = SendScintilla(SCI_GETSELECTIONSTART);
     SendScintilla(SCI_TARGETFROMSELECTION);
+    // A large insertion (a generated page, a big paste) would be wrapped line by line on the spot;
+    // with wrapping off while it goes in, Scintilla wraps afterwards in the background.
+    const WrapMode wrap = wrapMode();
+    const bool rewrap = wrap != WrapNone && utf8.size() > 64 * 1024;
+    if (rewrap)
+        setWrapMode(WrapNone);
     SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    if (rewrap)
+        setWrapMode(wrap);
     const long caret = start + utf8.size();
     SendScintilla(SCI_SETSEL, caret, caret);
     if (isVisible())

@@ -71,6 +71,12 @@ public:
     int bytePosition(int offset) const;
     int characterOffset(int bytePos) const;
 
+signals:
+    // The text is about to change at this line: typed, pasted, undone or replaced through the seam.
+    // Scintilla's own insert and delete notifications (and textChanged) are switched off for
+    // speed, so this is the one change signal to use.
+    void contentEdited(int line);
+
 private:
     void applyLexerFont();
     void fillLoaded(const QByteArray& lfUtf8, int crlf, int lf, int cr);

@@ -80,11 +80,25 @@ bool Topenform::openSelected() {
     if (!item)
         return false;
     const QString pattern = item->text(1);
+    if (m_chooseOnly) {
+        m_chosen = {item->text(0), pattern};
+        return true;
+    }
     const bool fromTemplate = item->checkState(0) == Qt::Checked;
     // Close first so the new document window gets the focus.
     hide();
     m_main.openNewDocument(pattern, fromTemplate);
     return true;
+}
+
+FileTypeList::Entry Topenform::chooseType() {
+    setOpenButtonText(tr("Skab tekstfil"), tr("Skab en tekstfil af valgte type"));
+    m_chooseOnly = true;
+    m_chosen = {};
+    exec();
+    m_chooseOnly = false;
+    setOpenButtonText(tr("Åben valgte filtype"), tr("Dokumenterne kan åbnes med eller uden kliche"));
+    return m_chosen;
 }
 
 void Topenform::execNew() {

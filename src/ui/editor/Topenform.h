@@ -23,6 +23,9 @@ public:
     bool openSelected();
     // For the file box's "Ny tekstfil": another caption and hint on the open button.
     void setOpenButtonText(const QString& text, const QString& hint);
+    // The file box's "Ny tekstfil": shows the box with its open button reading "Skab tekstfil" and
+    // returns the type picked with it (empty pattern when closed); no document is opened.
+    FileTypeList::Entry chooseType();
 
     // Writes the box's size and ticks whenever it closes.
     void done(int r) override;
@@ -33,4 +36,6 @@ private:
     FileTypeHost& m_main;
     QTreeWidget* m_list;
     QPushButton* m_open;
+    bool m_chooseOnly = false;
+    FileTypeList::Entry m_chosen;
 };

@@ -520,7 +520,6 @@ QToolBar* Twinform::buildAndetPage() {
 }
 
 void Twinform::buildBars() {
-    const MainOptions& o = m_host.options();
     if (m_rich) {
         QToolBar* bar = newBar(tr("Rich text"));
         buildRichTextBar(bar);
@@ -537,35 +536,7 @@ void Twinform::buildBars() {
         return;
     }
     if (m_kind.isHtml()) {
-        QToolBar* funktioner = buildBar(htmlFunktioner);
-        QToolBar* koder = buildBar(htmlKoder);
-        QToolBar* elementer = buildBar(htmlElementer);
-        if (o.visHtmlbog) {
-            m_htmlBog = new QTabWidget(this);
-            m_htmlBog->setDocumentMode(true);
-            m_htmlBog->addTab(funktioner, tr("Funktioner"));
-            m_htmlBog->addTab(koder, tr("Html koder"));
-            m_htmlBog->addTab(elementer, tr("Html elementer"));
-            m_andetPage = buildAndetPage();
-            if (!m_host.htmlBogMainPanelShown())
-                m_htmlBog->addTab(m_andetPage, tr("Andet"));
-            else
-                m_andetPage->hide(); // kept for when the main tool panel is hidden
-            m_htmlBog->setCurrentIndex(qBound(0, o.htmlBogIndex, m_htmlBog->count() - 1));
-            m_htmlBog->setFixedHeight(funktioner->sizeHint().height() + 32);
-            connect(m_htmlBog, &QTabWidget::currentChanged, this, [this](int i) {
-                if (i >= 0)
-                    m_host.options().htmlBogIndex = i;
-            });
-            m_layout->addWidget(m_htmlBog);
-        } else {
-            m_htmlBars = {funktioner, elementer, koder};
-            funktioner->setVisible(o.visRedskabslinjen);
-            elementer->setVisible(o.visBokslinjen);
-            koder->setVisible(o.visKodelinjen);
-            for (QToolBar* b : m_htmlBars)
-                m_layout->addWidget(b);
-        }
+        buildHtmlBars(m_layout->count());
     } else {
         m_layout->addWidget(buildBar(*singleBar(m_kind.bars)));
     }
@@ -576,6 +547,73 @@ void Twinform::buildBars() {
     row->addWidget(m_structurePanel);
     m_layout->addLayout(row, 1);
     m_layout->addWidget(uploadInfo);
+}
+
+// The three HTML bars, either as pages of the Html-bogen or as separate bars, inserted into the
+// window's layout at `at`.
+void Twinform::buildHtmlBars(int at) {
+    const MainOptions& o = m_host.options();
+    QToolBar* funktioner = buildBar(htmlFunktioner);
+    QToolBar* koder = buildBar(htmlKoder);
+    QToolBar* elementer = buildBar(htmlElementer);
+    if (o.visHtmlbog) {
+        m_htmlBog = new QTabWidget(this);
+        m_htmlBog->setDocumentMode(true);
+        m_htmlBog->addTab(funktioner, tr("Funktioner"));
+        m_htmlBog->addTab(koder, tr("Html koder"));
+        m_htmlBog->addTab(elementer, tr("Html elementer"));
+        if (!m_andetPage)
+            m_andetPage = buildAndetPage();
+        if (!m_host.htmlBogMainPanelShown())
+            m_htmlBog->addTab(m_andetPage, tr("Andet"));
+        else
+            m_andetPage->hide(); // kept for when the main tool panel is hidden
+        m_htmlBog->setCurrentIndex(qBound(0, o.htmlBogIndex, m_htmlBog->count() - 1));
+        m_htmlBog->setFixedHeight(funktioner->sizeHint().height() + 32);
+        connect(m_htmlBog, &QTabWidget::currentChanged, this, [this](int i) {
+            if (i >= 0)
+                m_host.options().htmlBogIndex = i;
+        });
+        m_layout->insertWidget(at, m_htmlBog);
+    } else {
+        m_htmlBars = {funktioner, elementer, koder};
+        funktioner->setVisible(o.visRedskabslinjen);
+        elementer->setVisible(o.visBokslinjen);
+        koder->setVisible(o.visKodelinjen);
+        for (QToolBar* b : m_htmlBars)
+            m_layout->insertWidget(at++, b);
+    }
+}
+
+void Twinform::applyOptions() {
+    const MainOptions& o = m_host.options();
+    if (m_ftpBar)
+        m_ftpBar->setVisible(o.visFtpFunktioner);
+    if (m_rich || !m_kind.isHtml())
+        return;
+    if (!o.visHtmlbog && !m_htmlBog) {
+        m_htmlBars[0]->setVisible(o.visRedskabslinjen);
+        m_htmlBars[1]->setVisible(o.visBokslinjen);
+        m_htmlBars[2]->setVisible(o.visKodelinjen);
+        return;
+    }
+    if (o.visHtmlbog && m_htmlBog)
+        return;
+    // Switch between the book and the separate bars where the old ones stood.
+    int at = m_layout->indexOf(m_htmlBog ? static_cast<QWidget*>(m_htmlBog) : m_htmlBars.first());
+    if (m_htmlBog) {
+        // The page "Andet" (with the search field) is kept for the next book.
+        if (const int idx = m_htmlBog->indexOf(m_andetPage); idx >= 0)
+            m_htmlBog->removeTab(idx);
+        m_andetPage->hide();
+        m_andetPage->setParent(this);
+        delete m_htmlBog; // the other pages with it
+        m_htmlBog = nullptr;
+    } else {
+        qDeleteAll(m_htmlBars);
+        m_htmlBars.clear();
+    }
+    buildHtmlBars(qMax(0, at));
 }
 
 void Twinform::addFtpBar() {
@@ -799,6 +837,8 @@ bool Twinform::GemSomDokument() {
         DocExt.isEmpty() ? QStringLiteral("Alle filer|*.*") : QStringLiteral("Filtype|*") + DocExt;
     const QString proposal =
         Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") + DocExt : QFileInfo(Filnavn).fileName();
+    if (m_host.saveAsElsewhere(Filnavn.isEmpty() ? QStringLiteral("IkkeNavngivet") : proposal))
+        return false; // finished in the file box
     const QString folder = Filnavn.isEmpty() ? m_host.currentFolder() : QFileInfo(Filnavn).absolutePath();
     QString name = m_host.prompter().saveFile(tr("Gem dokument som"), folder, filter, proposal);
     if (name.isEmpty())

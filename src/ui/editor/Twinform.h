@@ -72,6 +72,11 @@ public:
     QToolBar* ftpBar() const { return m_ftpBar; }
     bool isRichText() const { return m_rich != nullptr; }
     TextFile::Encoding encoding() const { return m_encoding; }
+    // A new document that must be saved in this encoding (a generated page that declares it).
+    void setEncoding(TextFile::Encoding encoding) {
+        m_encoding = encoding;
+        m_fromFile = true;
+    }
     int posX() const { return m_posX; }
     int posY() const { return m_posY; }
     int LinieAntal() const { return m_linieAntal; }
@@ -80,6 +85,9 @@ public:
     // page control is shown instead.
     bool toggleBar(int which);
     void mainPanelVisibilityChanged(bool shown);
+    // Shows the bars the main settings now ask for: the FTP bar, and for HTML documents the
+    // Html-bogen or the separate bars.
+    void applyOptions();
 
     // The document's own auto-code setting, handed to the tag analysis at every activation.
     bool autoKode() const { return win_autoKode; }
@@ -94,6 +102,7 @@ private:
     bool loadFile(const QString& path);
     void buildEditor();
     void buildBars();
+    void buildHtmlBars(int at);
     QToolBar* buildBar(const DocumentBarDef& def);
     QToolBar* buildAndetPage();
     void addCssTopics(QToolBar* bar);

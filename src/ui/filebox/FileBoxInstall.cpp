@@ -20,7 +20,14 @@ Topenfilform* installFileBox(AppContext& ctx) {
          QObject::tr("Vis filboksen"),
          {},
          CommandScope::Global},
-        nullptr, [box] { box->placeAndShow(); }, [box] { return !box->isVisible(); });
+        nullptr,
+        [box, &ctx] {
+            box->placeAndShow();
+            // Shown, it follows the active document as it does on every change of document.
+            if (const QString file = ctx.documents.activeFile(); !file.isEmpty())
+                box->skiftDir(file);
+        },
+        [box] { return !box->isVisible(); });
     QAction* saveMode = ctx.commands.add(
         {QStringLiteral("filbox.gemfunktion"),
          QObject::tr("Gem funktion"),
@@ -40,8 +47,21 @@ Topenfilform* installFileBox(AppContext& ctx) {
         if (QMenu* m = ctx.menu(MainMenu::Fil))
             m->addAction(saveMode);
     }
+    // Save As goes to the shown file box's save mode.
+    ctx.documents.saveAsElsewhere = [box](const QString& proposedName) {
+        if (!box->isVisible())
+            return false;
+        box->setSaveMode(proposedName);
+        return true;
+    };
     if (ctx.onShutdown)
         ctx.onShutdown([box] { box->gemOpt(); });
+    // A new side or embed flag from the properties box takes effect at once on a shown box.
+    if (ctx.onOptionsChanged)
+        ctx.onOptionsChanged([box] {
+            if (box->isVisible())
+                box->placeAndShow();
+        });
     // Shown at start when it was visible at the last shutdown.
     if (box->synlig)
         QMetaObject::invokeMethod(

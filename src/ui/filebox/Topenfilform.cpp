@@ -1,5 +1,7 @@
 #include "ui/filebox/Topenfilform.h"
 
+#include "ui/editor/Topenform.h"
+
 #include "core/common/UserName.h"
 #include "core/editor/FileTypeList.h"
 #include "core/filebox/TGrundMetoder.h"
@@ -11,6 +13,7 @@
 #include "core/shell/Workspace.h"
 #include "platform/Platform.h"
 #include "ui/common/CommandTable.h"
+#include "ui/editor/Topenform.h"
 #include "ui/editor/Twinform.h"
 #include "ui/filebox/FileBoxDialogs.h"
 #include "ui/filebox/Tfilinfoform.h"
@@ -385,7 +388,11 @@ void Topenfilform::buildUi() {
     sl->addWidget(luk);
     connect(gem, &QPushButton::clicked, this, &Topenfilform::saveDocument);
     connect(m_nameField, &QLineEdit::returnPressed, this, &Topenfilform::saveDocument);
-    connect(luk, &QPushButton::clicked, this, &QWidget::hide);
+    // Closing the save panel ends the save: the box opens again in open mode.
+    connect(luk, &QPushButton::clicked, this, [this] {
+        setOpenMode();
+        hide();
+    });
     connect(&m_ctx.documents, &DocumentManager::activeDocumentChanged, gem,
             [this, gem] { gem->setEnabled(m_ctx.documents.activeDocument() != nullptr); });
     gem->setEnabled(m_ctx.documents.activeDocument() != nullptr);
@@ -780,28 +787,13 @@ void Topenfilform::startRename() {
 }
 
 void Topenfilform::runNewTextFile() {
-    // The document-type list with its button reading "Skab tekstfil".
-    QDialog d(this);
-    d.setWindowTitle(tr("Dokumenttyper"));
-    auto* lay = new QVBoxLayout(&d);
-    auto* list = new QListWidget;
-    const QList<FileTypeList::Entry> rows = m_ctx.fileTypes.documentTypeRows();
-    for (const auto& r : rows)
-        list->addItem(r.name + QStringLiteral("  (") + r.pattern + u')');
-    if (!rows.isEmpty())
-        list->setCurrentRow(0);
-    lay->addWidget(list);
-    auto* buttons = new QDialogButtonBox;
-    QPushButton* make = buttons->addButton(tr("Skab tekstfil"), QDialogButtonBox::AcceptRole);
-    make->setToolTip(tr("Skab en tekstfil af valgte type"));
-    buttons->addButton(tr("Luk"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
-    connect(list, &QListWidget::itemDoubleClicked, &d, &QDialog::accept);
-    lay->addWidget(buttons);
-    if (d.exec() != QDialog::Accepted || list->currentRow() < 0)
+    // The document-type box, its open button reading "Skab tekstfil" for the while.
+    auto* types = m_ctx.frame.findChild<Topenform*>();
+    if (!types)
         return;
-    const FileTypeList::Entry& type = rows.at(list->currentRow());
+    const FileTypeList::Entry type = types->chooseType();
+    if (type.pattern.isEmpty())
+        return;
     const QString name = type.name + type.pattern.mid(1);
     // A caption from typeliste.txt becomes a file name: the name rule applies.
     if (UserName::check(name) != name) {

@@ -46,6 +46,11 @@ void installNotebooks(AppContext& ctx) {
     if (ctx.options.visOrdbog)
         QTimer::singleShot(0, ordbog, &Tordbogform::showBox);
 
+    if (ctx.onOptionsChanged)
+        ctx.onOptionsChanged([book, web, &ctx] {
+            book->setVisible(ctx.options.visProjektbogen);
+            web->setVisible(ctx.options.visWebpanel);
+        });
     ctx.onQueryClose([book] { return book->mayClose(); });
     ctx.onShutdown([ordbog, bookmarks, web] {
         ordbog->saveSettings();

@@ -4,7 +4,7 @@
 #include "ui/editor/EditorView.h"
 #include "ui/script/TvbsForm.h"
 
-#include <Qsci/qsciscintillabase.h>
+#include "ui/editor/ScintillaEditor.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,16 +16,11 @@ ScriptKeyTracker::ScriptKeyTracker(EditorView& editor, int& startpos, int& selL,
       m_editor(&editor) {
     QWidget* w = m_editor->widget();
     w->installEventFilter(this);
-    if (auto* sci = qobject_cast<QsciScintillaBase*>(w)) {
-        connect(
-            sci, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this, sci](int position, int type, const char*, int, int, int, int, int, int, int) {
-                if (!(type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
-                    return;
-                const int line = int(sci->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, position));
-                if (m_box)
-                    m_box->textChanged(m_editor, line);
-            });
+    if (auto* sci = qobject_cast<ScintillaEditor*>(w)) {
+        connect(sci, &ScintillaEditor::contentEdited, this, [this](int line) {
+            if (m_box)
+                m_box->textChanged(m_editor, line);
+        });
     } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
         connect(te, &QTextEdit::textChanged, this, [this] {
             if (m_box)

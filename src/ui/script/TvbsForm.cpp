@@ -159,7 +159,7 @@ void TvbsForm::buildWindow() {
     rl->setContentsMargins(0, 0, 0, 0);
     infoBox = new QListView(reportPanel);
     infoBox->setObjectName(QStringLiteral("infoBox"));
-    m_infoModel.setIcons(StructurePictures::objects());
+    m_infoModel.setIcons(StructurePictures::reportIcons());
     infoBox->setModel(&m_infoModel);
     ProgressBar = new QProgressBar(reportPanel);
     ProgressBar->setTextVisible(false);

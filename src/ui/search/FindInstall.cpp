@@ -76,5 +76,9 @@ void installFindBox(AppContext& ctx) {
         nullptr, [box] { box->showBox(); });
     if (QMenu* menu = ctx.menu(MainMenu::Rediger))
         menu->addAction(show);
+    // The filter follows the main type box and the file-type list.
+    QObject::connect(&ctx.documents, &DocumentManager::fileTypeChosen, box, &Tfindform::selectFileType);
+    QObject::connect(&ctx.documents, &DocumentManager::fileTypesChanged, box,
+                     [box, &types = ctx.fileTypes] { box->refillFileTypes(types); });
     ctx.onShutdown([box] { box->GemOpt(); });
 }

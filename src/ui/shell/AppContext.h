@@ -57,4 +57,9 @@ struct AppContext {
     // Called before shutdown closes the documents: false keeps the program open (a box with
     // unsaved text asked and the user cancelled).
     std::function<void(std::function<bool()> mayClose)> onQueryClose;
+    // Called when the properties box has changed the main settings, in the order added: each box
+    // shows again what MainOptions now asks for (sides, visible panels and bars, theme).
+    std::function<void(std::function<void()> apply)> onOptionsChanged;
+    // Runs every function given to onOptionsChanged.
+    std::function<void()> optionsChanged;
 };

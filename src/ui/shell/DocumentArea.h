@@ -58,6 +58,9 @@ public:
     void LukAlle() override;
     bool closingAll() const override { return ProgramLukkes; }
     QString currentFolder() const override;
+    bool saveAsElsewhere(const QString& proposedName) override {
+        return DocumentManager::saveAsElsewhere && DocumentManager::saveAsElsewhere(proposedName);
+    }
 
     // New documents from the file-type list ("*.html"), from the type's template when asked.
     void openNewDocument(const QString& pattern, bool fromTemplate);

@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QObject>
+
 #include <QString>
+#include <functional>
 
 class Editor;
 class Twinform;
@@ -45,6 +47,10 @@ public:
     // The folder for file dialogs: the active document's, else the user's documents folder.
     virtual QString currentFolder() const = 0;
 
+    // Save As of a document: a box (the file box, while shown) may take it over, proposing the
+    // given name; it returns true when it did, and the user finishes there.
+    std::function<bool(const QString& proposedName)> saveAsElsewhere;
+
 signals:
     // A document window was made and loaded (boxes attach their editor behaviours here).
     void documentOpened(Twinform* doc);
@@ -54,4 +60,8 @@ signals:
     void documentClosed(const QString& fileName);
     // skiftDir: the folder of this file became the current one.
     void folderChanged(const QString& fileName);
+    // The main type box: another entry was chosen (its index), or the file-type list was filled
+    // again after a change.
+    void fileTypeChosen(int index);
+    void fileTypesChanged();
 };

@@ -101,6 +101,21 @@ Prompter::Answer DialogPrompter::askDia(const QString& text) {
     return f.ask(text);
 }
 
+Prompter::Answer DialogPrompter::askChoice(const QString& text, const QString& yes, const QString& no) {
+    // Buttons named by their answers. Neither is a cancel button, so Escape cannot pick the
+    // second answer by accident; the box waits for a choice.
+    QMessageBox box(QMessageBox::Question, QObject::tr("Spørgsmål"), text, QMessageBox::NoButton, m_owner);
+    QPushButton* first = box.addButton(yes, QMessageBox::AcceptRole);
+    QPushButton* second = box.addButton(no, QMessageBox::ActionRole);
+    box.setDefaultButton(first);
+    box.exec();
+    if (box.clickedButton() == first)
+        return Answer::Yes;
+    if (box.clickedButton() == second)
+        return Answer::No;
+    return Answer::Closed;
+}
+
 void DialogPrompter::inform(const QString& text) {
     QString t = text;
     t.replace(u'\r', u'\n');

@@ -54,6 +54,7 @@ public:
 
     Answer askSpm(const QStringList& lines) override;
     Answer askDia(const QString& text) override;
+    Answer askChoice(const QString& text, const QString& yes, const QString& no) override;
     void inform(const QString& text) override;
     void error(const QString& text, const QString& caption) override;
     QStringList openFiles(const QString& title, const QString& folder, const QString& filter,

@@ -3,6 +3,7 @@
 #include "core/shell/Prompter.h"
 #include "core/shell/Workspace.h"
 #include "ui/editor/EditorView.h"
+#include "ui/editor/ScintillaEditor.h"
 #include "ui/editor/Twinform.h"
 #include "ui/shell/AppContext.h"
 #include "ui/shell/DocumentManager.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QTextEdit>
-#include <Qsci/qsciscintilla.h>
 
 RecoveryController::RecoveryController(DocumentManager& documents, Prompter& prompter, Workspace& workspace,
                                        QObject* parent)
@@ -59,8 +59,8 @@ void RecoveryController::track(Twinform* doc) {
     if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
         connect(rich, &QTextEdit::textChanged, this, changed);
         connect(rich->document(), &QTextDocument::modificationChanged, this, modification);
-    } else if (auto* sci = qobject_cast<QsciScintilla*>(widget)) {
-        connect(sci, &QsciScintilla::textChanged, this, changed);
+    } else if (auto* sci = qobject_cast<ScintillaEditor*>(widget)) {
+        connect(sci, &ScintillaEditor::contentEdited, this, changed);
         connect(sci, &QsciScintilla::modificationChanged, this, modification);
     }
     // Closed: saved, or its changes deliberately thrown away.
@@ -94,8 +94,11 @@ void RecoveryController::offerLeftovers() {
     const QList<RecoveryStore::Copy> copies = m_store.leftovers();
     if (copies.isEmpty())
         return;
-    if (m_prompter.askChoice(tr("Der er ikke-gemte ændringer fra sidst"), tr("Gendan"), tr("Kassér")) !=
-        Prompter::Answer::Yes) {
+    const Prompter::Answer answer =
+        m_prompter.askChoice(tr("Der er ikke-gemte ændringer fra sidst"), tr("Gendan"), tr("Kassér"));
+    if (answer == Prompter::Answer::Closed)
+        return; // no choice made: the copies are offered again at the next start
+    if (answer == Prompter::Answer::No) {
         for (const auto& c : copies)
             RecoveryStore::discard(c);
         return;

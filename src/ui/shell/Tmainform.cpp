@@ -62,9 +62,13 @@ Tmainform::Tmainform(Platform& platform, Prompter* prompter, const StartOptions&
         m_shared->recentFolders, m_shared->infotag, m_shared->platform, m_shared->prompter, *m_docs,
         *m_status, *m_commands, *this, *this, *this, [this](const char* id) { return menu(id); },
         [this](std::function<void()> save) { m_shutdownSaves.append(std::move(save)); },
-        [this](std::function<bool()> mayClose) {
-            m_queryClose.append(std::move(mayClose));
+        [this](std::function<bool()> mayClose) { m_queryClose.append(std::move(mayClose)); },
+        [this](std::function<void()> apply) { m_optionAppliers.append(std::move(apply)); },
+        [this] {
+            for (const auto& apply : std::as_const(m_optionAppliers))
+                apply();
         }});
+    m_context->onOptionsChanged([this] { reapplyOptions(); });
 
     buildMenus();
     buildMainPanel();
@@ -119,6 +123,7 @@ void Tmainform::resolveAndLoad(const StartOptions& start) {
 }
 
 void Tmainform::applyTheme(const QString& name) {
+    m_appliedTheme = name;
     // The theme name round-trips through the settings; "Sky" is the program's own light look,
     // any other name of an installed Qt style is that style.
     for (const QString& key : QStyleFactory::keys())
@@ -134,6 +139,22 @@ void Tmainform::applyTheme(const QString& name) {
     p.setColor(QPalette::Highlight, QColor(0x3A, 0x78, 0xC8));
     p.setColor(QPalette::AlternateBase, QColor(0xF2, 0xF6, 0xFC));
     QApplication::setPalette(p);
+}
+
+void Tmainform::reapplyOptions() {
+    const MainOptions& opts = m_shared->options;
+    const Qt::DockWidgetArea htmlSide =
+        opts.htmlboksPlacering ? Qt::RightDockWidgetArea : Qt::LeftDockWidgetArea;
+    if (dockWidgetArea(m_htmlDock) != htmlSide) {
+        const bool shown = m_htmlDock->isVisible();
+        addDockWidget(htmlSide, m_htmlDock); // moves it
+        m_htmlDock->setVisible(shown);
+    }
+    m_mainPanel->setVisible(opts.visHovedlinje);
+    if (opts.designName.compare(m_appliedTheme, Qt::CaseInsensitive) != 0)
+        applyTheme(opts.designName);
+    for (Twinform* d : m_docs->documents())
+        d->applyOptions();
 }
 
 void Tmainform::applyOptions(bool centre) {
@@ -310,6 +331,8 @@ void Tmainform::fillTypeBoxes(bool full) {
         m_typeBox->setCurrentIndex(m_typeBox->count() ? idx : -1);
     }
     m_typeBox->setMaxVisibleItems(qMax(1, m_typeBox->count()));
+    if (full)
+        emit m_docs->fileTypesChanged();
 }
 
 void Tmainform::saveFileTypes(const QList<FileTypeList::Entry>& entries) {

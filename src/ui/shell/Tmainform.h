@@ -137,6 +137,9 @@ private:
     void resolveAndLoad(const StartOptions& start);
     void applyOptions(bool centre);
     void applyTheme(const QString& name);
+    // After the properties box: the HTML panel's side, the main tool panel, the theme and every
+    // document's bars follow MainOptions again.
+    void reapplyOptions();
     void firstShow();
     void createBoxes();
     void saveSettings();
@@ -157,6 +160,8 @@ private:
     std::unique_ptr<AppContext> m_context;
     QList<std::function<void()>> m_shutdownSaves;
     QList<std::function<bool()>> m_queryClose;
+    QList<std::function<void()>> m_optionAppliers;
+    QString m_appliedTheme;
     QHash<QString, QMenu*> m_menus;
     QStringList m_arguments;
     bool m_rootOk = true;

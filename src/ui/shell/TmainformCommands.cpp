@@ -273,8 +273,10 @@ void Tmainform::buildMainPanel() {
         openNewDocument(pattern, fromTemplate && pattern != QLatin1String("*.*"));
     });
     connect(m_typeBox, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
+        if (i >= 0) {
             m_shared->options.filtypeBoxItemIndex = i;
+            emit m_docs->fileTypeChosen(i);
+        }
     });
     m_mainPanel->addSeparator();
     m_searchField = new QLineEdit(m_mainPanel);

@@ -121,6 +121,16 @@ const QList<QIcon>& objects() {
     return icons;
 }
 
+const QList<QIcon>& reportIcons() {
+    static const QList<QIcon> icons = [] {
+        QList<QIcon> out = objects();
+        out << draw(Shape::Circle, QColor(0xD0, 0x30, 0x30), QStringLiteral("!"))  // 10 fault
+            << draw(Shape::Circle, QColor(0x2F, 0x6F, 0xC8), QStringLiteral("i")); // 11 information
+        return out;
+    }();
+    return icons;
+}
+
 const QStringList& objectNames() {
     static const QStringList names{tr("Objekt"),   tr("Egenskab"), tr("Metode"), tr("Andet"), tr("Enum"),
                                    tr("Konstant"), tr("Keys"),     tr("Key"),    tr("Tekst"), tr("Andet")};

@@ -16,5 +16,7 @@ const QStringList& generalNames();
 // 8 "Tekst", 9 "Andet".
 const QList<QIcon>& objects();
 const QStringList& objectNames();
+// The script analysis report: the object pictures, then 10 a fault and 11 a piece of information.
+const QList<QIcon>& reportIcons();
 
 } // namespace StructurePictures

@@ -778,3 +778,9 @@ void Tinfoform::showUrlList() {
     m_historyBox->show();
     m_historyBox->raise();
 }
+
+void Tinfoform::setAutoExpand(bool on) {
+    m_autoExpand = on;
+    if (m_autoExpandAction)
+        m_autoExpandAction->setChecked(on);
+}

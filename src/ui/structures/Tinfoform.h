@@ -30,6 +30,9 @@ class UrlHistory;
 class Tinfoform : public QMainWindow {
     Q_OBJECT
 public:
+    // The tree's automatic fold/unfold (also set from the properties box).
+    bool autoExpand() const { return m_autoExpand; }
+    void setAutoExpand(bool on);
     explicit Tinfoform(StructureHost& host, QWidget* parent = nullptr);
     ~Tinfoform() override;
 

@@ -125,6 +125,16 @@ void installSystemBoxes(AppContext& ctx) {
     egenskaber->hooks.help = [&help](const QString& topic) {
         help.HelpInfo(QStringLiteral("Information"), topic);
     };
+    // Sides, panels, bars and the theme are shown again from the changed main settings.
+    if (ctx.optionsChanged) {
+        const std::function<void()> apply = ctx.optionsChanged;
+        egenskaber->hooks.applyPlacements = apply;
+        egenskaber->hooks.applyVisibility = apply;
+        egenskaber->hooks.applyFtpBar = apply;
+        egenskaber->hooks.applyTheme = [apply](const QString&) {
+            apply();
+        };
+    }
     QAction* a =
         ctx.commands.add({QStringLiteral("egenskaber.vis"), tr("Egenskaber..."), tr("Egenskaber...")},
                          nullptr, [egenskaber] { egenskaber->showBox(); });

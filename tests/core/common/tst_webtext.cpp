@@ -10,6 +10,8 @@ private slots:
     void escaping();
     void urlEncoding_data();
     void urlEncoding();
+    void typedUrls_data();
+    void typedUrls();
     void fontFamilies_data();
     void fontFamilies();
     void userNames_data();
@@ -49,6 +51,25 @@ void TestWebText::urlEncoding() {
     QCOMPARE(WebText::fileUrl(QStringLiteral("/home/a b/Musik"), true),
              QStringLiteral("file:///home/a%20b/Musik/"));
     QCOMPARE(WebText::fileUrl(QStringLiteral("/")), QStringLiteral("file:///"));
+}
+
+void TestWebText::typedUrls_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("address kept") << "https://x.dk/a?b=1&c=2#d"
+                                  << "https://x.dk/a?b=1&amp;c=2#d";
+    QTest::newRow("escapes kept, stray percent") << "a%20b%zz%"
+                                                 << "a%20b%25zz%25";
+    QTest::newRow("cannot leave the attribute") << "x\" onclick=\"a()\"><b>"
+                                                << "x%22%20onclick=%22a()%22%3E%3Cb%3E";
+    QTest::newRow("danish, backslash, line end") << "æ\\b\n"
+                                                 << "%C3%A6%5Cb%0A";
+}
+
+void TestWebText::typedUrls() {
+    QFETCH(QString, typed);
+    QFETCH(QString, attribute);
+    QCOMPARE(WebText::typedUrl(typed), attribute);
 }
 
 void TestWebText::fontFamilies_data() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 using TextFile::Encoding;
@@ -15,6 +16,7 @@ private slots:
     void everyInputKeptAndEditedAtOnePlace();
     void lineEndsTravelWithTheirLines();
     void longLineIsShownPlain();
+    void everyEditIsReported();
 };
 
 namespace {
@@ -109,6 +111,34 @@ void TestScintillaEditor::longLineIsShownPlain() {
     QVERIFY(!e.isHuge());
     QVERIFY(e.lexer());
     QCOMPARE(e.wrapMode(), QsciScintilla::WrapWord);
+}
+
+// Recovery copies and the script box listen for changes: typing, undo and replacing through the
+// seam in a window that is not shown all report the changed line, at once.
+void TestScintillaEditor::everyEditIsReported() {
+    ScintillaEditor hidden;
+    hidden.loadDocument(QStringLiteral("a\nb\nc"));
+    QSignalSpy hiddenEdits(&hidden, &ScintillaEditor::contentEdited);
+    hidden.setSelection(2, 1);
+    hidden.replaceSelection(QStringLiteral("B"));
+    QVERIFY(!hiddenEdits.isEmpty());
+    for (const QList<QVariant>& e : std::as_const(hiddenEdits))
+        QCOMPARE(e.first().toInt(), 1);
+
+    ScintillaEditor shown;
+    shown.loadDocument(QStringLiteral("a\nb\nc"));
+    shown.resize(300, 200);
+    shown.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&shown));
+    QSignalSpy edits(&shown, &ScintillaEditor::contentEdited);
+    shown.setCaret(4);
+    QTest::keyClicks(&shown, QStringLiteral("xy"));
+    QCOMPARE(edits.size(), 2); // at once, before anything else reads the text
+    QCOMPARE(edits.last().first().toInt(), 2);
+    QCOMPARE(shown.documentText(), QStringLiteral("a\nb\nxyc"));
+    edits.clear();
+    shown.undo();
+    QVERIFY(!edits.isEmpty());
 }
 
 QTEST_MAIN(TestScintillaEditor)

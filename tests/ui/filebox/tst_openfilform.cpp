@@ -95,6 +95,7 @@ private:
     std::unique_ptr<CommandTable> commands;
     std::unique_ptr<AppContext> ctx;
     QList<std::function<void()>> shutdown;
+    QList<std::function<void()>> appliers;
     Topenfilform* box = nullptr;
     AlwaysYes yes;
 };
@@ -119,13 +120,16 @@ void TestOpenfilform::init() {
     commands->setMainWindow(frame.get());
     structures->platformObj.folders[Platform::Folder::Home] = home->path();
     shutdown.clear();
-    ctx.reset(new AppContext{const_cast<Workspace&>(structures->workspace()), *options, *types, *recentFiles,
-                             *recentFolders, *infotag, structures->platformObj, structures->prompterObj,
-                             *docs, *status, *commands, *structures, *html, *frame,
-                             [this](const char*) { return frame->menuBar()->addMenu(QStringLiteral("m")); },
-                             [this](std::function<void()> f) { shutdown.append(f); },
-                             [](std::function<bool()>) {
-                             }});
+    ctx.reset(new AppContext{
+        const_cast<Workspace&>(structures->workspace()), *options, *types, *recentFiles, *recentFolders,
+        *infotag, structures->platformObj, structures->prompterObj, *docs, *status, *commands, *structures,
+        *html, *frame, [this](const char*) { return frame->menuBar()->addMenu(QStringLiteral("m")); },
+        [this](std::function<void()> f) { shutdown.append(f); }, [](std::function<bool()>) {},
+        [this](std::function<void()> f) { appliers.append(f); },
+        [this] {
+            for (const auto& f : std::as_const(appliers))
+                f();
+        }});
     box = installFileBox(*ctx);
     box->engine().spm = &yes;
     frame->show();

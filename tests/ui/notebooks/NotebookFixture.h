@@ -70,6 +70,7 @@ struct NotebookFixture {
     std::map<QString, QMenu*> menus;
     QList<std::function<void()>> shutdown;
     QList<std::function<bool()>> queryClose;
+    QList<std::function<void()>> optionAppliers;
     std::unique_ptr<AppContext> ctx;
 
     NotebookFixture() {
@@ -91,8 +92,11 @@ struct NotebookFixture {
                                      return m;
                                  },
                                  [this](std::function<void()> f) { shutdown.append(std::move(f)); },
-                                 [this](std::function<bool()> f) {
-                                     queryClose.append(std::move(f));
+                                 [this](std::function<bool()> f) { queryClose.append(std::move(f)); },
+                                 [this](std::function<void()> f) { optionAppliers.append(std::move(f)); },
+                                 [this] {
+                                     for (const auto& f : std::as_const(optionAppliers))
+                                         f();
                                  }});
     }
     // Runs a command as its button would: with its enabled rule evaluated first.

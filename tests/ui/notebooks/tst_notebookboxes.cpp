@@ -348,10 +348,25 @@ void TestNotebookBoxes::webPanelVisitThroughXdgOpen() {
     NotebookFixture f;
     LinuxPlatform real;
     AppContext ctx = *f.ctx;
-    AppContext withReal{
-        ctx.workspace, ctx.options,  ctx.fileTypes, ctx.recentFiles, ctx.recentFolders, ctx.infotag,
-        real,          ctx.prompter, ctx.documents, ctx.status,      ctx.commands,      ctx.structures,
-        ctx.html,      ctx.frame,    ctx.menu,      ctx.onShutdown,  ctx.onQueryClose};
+    AppContext withReal{ctx.workspace,
+                        ctx.options,
+                        ctx.fileTypes,
+                        ctx.recentFiles,
+                        ctx.recentFolders,
+                        ctx.infotag,
+                        real,
+                        ctx.prompter,
+                        ctx.documents,
+                        ctx.status,
+                        ctx.commands,
+                        ctx.structures,
+                        ctx.html,
+                        ctx.frame,
+                        ctx.menu,
+                        ctx.onShutdown,
+                        ctx.onQueryClose,
+                        ctx.onOptionsChanged,
+                        ctx.optionsChanged};
     WebPanel panel(withReal, &f.frame);
     panel.addressBox()->setEditText("https://example.dk/a b?x=1;rm -rf");
     panel.visit();

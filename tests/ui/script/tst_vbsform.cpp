@@ -119,6 +119,20 @@ void TestVbsForm::memberList() {
     f.editor.setCaret(f.editor.length());
     type(f, QStringLiteral("\nfoo."));
     QCOMPARE(f.box->script().infoBox()->rows().last().text, QStringLiteral("Ukendt objekt: foo"));
+    // Every row with a picture number shows a picture, faults (10) and information (11) too.
+    f.editor.setText(QStringLiteral("x = a.b.c(("));
+    f.editor.setCaret(0);
+    f.commands.updateEnabled();
+    f.commands.action(QStringLiteral("script.linje"))->trigger();
+    auto* report = f.box->script().infoBox();
+    bool fault = false;
+    for (int r = 0; r < report->rowCount(); ++r) {
+        const QModelIndex i = report->index(r, 0);
+        fault = fault || i.data(ScriptReportModel::IconRole).toInt() >= 10;
+        if (i.data(ScriptReportModel::IconRole).toInt() >= 0)
+            QVERIFY2(!i.data(Qt::DecorationRole).value<QIcon>().isNull(), qPrintable(i.data().toString()));
+    }
+    QVERIFY(fault);
 }
 
 void TestVbsForm::commandsEnabled() {

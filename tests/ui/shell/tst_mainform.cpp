@@ -1,17 +1,34 @@
+#include "core/filebox/THandlinger.h"
 #include "core/shell/Prompter.h"
+#include "core/shell/RecoveryStore.h"
 #include "core/shell/TextFile.h"
 #include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
+#include "ui/common/CommandTable.h"
 #include "ui/editor/EditorView.h"
 #include "ui/editor/RichTextEditor.h"
 #include "ui/editor/ScintillaEditor.h"
+#include "ui/editor/Topenform.h"
 #include "ui/editor/Twinform.h"
+#include "ui/filebox/Topenfilform.h"
+#include "ui/shell/Tegenskabsform.h"
 #include "ui/shell/Tmainform.h"
+#include "ui/structures/Tinfoform.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
 
 using Answer = Prompter::Answer;
 
@@ -41,6 +58,10 @@ private slots:
     void dokumenterReopenedAtStart();
     void recentOnClose();
     void workspaceThatCannotBeCreated();
+    void propertiesBoxAppliesAtOnce();
+    void newTextFileThroughDocumentTypeBox();
+    void recoveryCopiesKeptUntilChosen();
+    void saveAsUsesShownFileBox();
 
 private:
     Tmainform* make(const QStringList& args = {});
@@ -477,6 +498,137 @@ void TestMainform::workspaceThatCannotBeCreated() {
     QVERIFY(userMessages().first().startsWith(QStringLiteral("Arbejdsmappen ")));
     QCOMPARE(w->documents().size(), 1);
     QCOMPARE(w->activeDocument()->Filnavn, doc);
+}
+
+// Each page's "Gem" shows its change in the running program, not only at the next start.
+void TestMainform::propertiesBoxAppliesAtOnce() {
+    Tmainform* w = make({file(QStringLiteral("side.html"), "<p>x</p>")});
+    Twinform* d = w->activeDocument();
+    auto* props = w->findChild<Tegenskabsform*>();
+    QVERIFY(d && props);
+    const auto check = [props](const QString& text) {
+        for (QCheckBox* c : props->findChildren<QCheckBox*>())
+            if (c->text() == text)
+                return c;
+        return static_cast<QCheckBox*>(nullptr);
+    };
+    const auto bookShown = [d] {
+        const auto books = d->findChildren<QTabWidget*>();
+        return std::any_of(books.cbegin(), books.cend(), [](QTabWidget* t) { return t->count() >= 3; });
+    };
+    const bool bookBefore = bookShown();
+    props->showBox();
+
+    // The Html-bogen and the separate bars swap places in the open document, both ways.
+    for (const bool book : {!bookBefore, bookBefore}) {
+        check(QStringLiteral("Html-bogen"))->setChecked(book);
+        if (!book)
+            check(QStringLiteral("Kode redskabslinjen"))->setChecked(true);
+        props->gemButton(1)->click();
+        QCOMPARE(bookShown(), book);
+        QVERIFY(d->findChild<QLineEdit*>() != nullptr); // the search field lives on
+    }
+
+    // The HTML panel moves to its side.
+    auto* htmlDock = w->findChild<QDockWidget*>(QStringLiteral("HtmlPanel"));
+    QGroupBox* htmlSide = nullptr;
+    for (QGroupBox* g : props->findChildren<QGroupBox*>())
+        if (g->title() == QStringLiteral("Html panelet: Placering"))
+            htmlSide = g;
+    QVERIFY(htmlDock && htmlSide);
+    const Qt::DockWidgetArea before = w->dockWidgetArea(htmlDock);
+    const QString other =
+        before == Qt::RightDockWidgetArea ? QStringLiteral("Venstre") : QStringLiteral("Højre");
+    for (QRadioButton* r : htmlSide->findChildren<QRadioButton*>())
+        if (r->text() == other)
+            r->setChecked(true);
+    props->gemButton(0)->click();
+    QVERIFY(w->dockWidgetArea(htmlDock) != before);
+
+    // The information box's automatic fold follows "Andre elementer".
+    auto* info = w->findChild<Tinfoform*>();
+    QVERIFY(info);
+    const bool fold = info->autoExpand();
+    check(QStringLiteral("Sammenfold/Udfold automatisk"))->setChecked(!fold);
+    props->gemButton(2)->click();
+    QCOMPARE(info->autoExpand(), !fold);
+}
+
+// The file box's "Ny tekstfil" picks the type in the document-type box, whose open button reads
+// "Skab tekstfil" meanwhile, and writes the file in the file box's folder; no document opens.
+void TestMainform::newTextFileThroughDocumentTypeBox() {
+    const QString page = file(QStringLiteral("mappe/side.html"), "x");
+    Tmainform* w = make({page});
+    auto* fileBox = w->findChild<Topenfilform*>();
+    auto* types = w->findChild<Topenform*>();
+    QVERIFY(fileBox && types);
+    fileBox->placeAndShow();
+    fileBox->skiftDir(page);
+    QString buttonText;
+    QTimer::singleShot(0, types, [types, &buttonText] {
+        for (QPushButton* b : types->findChildren<QPushButton*>())
+            if (b->isDefault())
+                buttonText = b->text();
+        QTreeWidget* list = types->list();
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(1) == QStringLiteral("*.css"))
+                list->setCurrentItem(list->topLevelItem(i));
+        emit list->itemDoubleClicked(list->currentItem(), 0);
+    });
+    w->commands().updateEnabled();
+    w->action(QStringLiteral("filbox.nytekstfil"))->trigger();
+    QCOMPARE(buttonText, QStringLiteral("Skab tekstfil"));
+    QCOMPARE(w->documents().size(), 1);
+    const QStringList made = QDir(m_dir->filePath(QStringLiteral("mappe"))).entryList({"*.css"}, QDir::Files);
+    QCOMPARE(made.size(), 1);
+    for (QPushButton* b : types->findChildren<QPushButton*>())
+        if (b->isDefault())
+            QCOMPARE(b->text(), QStringLiteral("Åben valgte filtype"));
+}
+
+// Copies left by a crash: a question closed without a choice keeps them for the next start;
+// "Gendan" brings the text back as a changed document.
+void TestMainform::recoveryCopiesKeptUntilChosen() {
+    Tmainform* first = make();
+    const QString gendan = first->workspace().option(QStringLiteral("gendan"));
+    first->close();
+    {
+        RecoveryStore crashed(gendan);
+        crashed.store(QStringLiteral("1"), QString(), QStringLiteral(".html"),
+                      QStringLiteral("<p>ikke gemt</p>"));
+        crashed.flush();
+    }
+    QCOMPARE(RecoveryStore(gendan).leftovers().size(), 1);
+    Tmainform* w = make(); // nothing answered: the question counts as closed
+    QTest::qWait(20);
+    QCOMPARE(m_prompter.asked.size(), 1);
+    QVERIFY(w->documents().isEmpty());
+    QCOMPARE(RecoveryStore(gendan).leftovers().size(), 1);
+    w->close();
+
+    m_prompter.answers = {Answer::Yes};
+    Tmainform* again = make();
+    QTest::qWait(20);
+    QCOMPARE(again->documents().size(), 1);
+    QCOMPARE(again->activeDocument()->Edit->documentText(), QStringLiteral("<p>ikke gemt</p>"));
+    QVERIFY(again->activeDocument()->Edit->isModified());
+    QVERIFY(RecoveryStore(gendan).leftovers().isEmpty());
+}
+
+// Save As with the file box shown puts the box into save mode with the name proposed; no dialog.
+void TestMainform::saveAsUsesShownFileBox() {
+    const QString page = file(QStringLiteral("mappe/side.html"), "x");
+    Tmainform* w = make({page});
+    auto* fileBox = w->findChild<Topenfilform*>();
+    QVERIFY(fileBox);
+    QVERIFY(!w->activeDocument()->GemSomDokument()); // hidden box: the dialog, cancelled
+    QCOMPARE(m_prompter.dialogTitles, QStringList{"Gem dokument som"});
+    w->action(QStringLiteral("filbox.vis"))->trigger(); // shown, it shows the document's folder
+    QCOMPARE(fileBox->engine().Grundmappe, QFileInfo(page).absolutePath());
+    QVERIFY(!w->activeDocument()->GemSomDokument());
+    QVERIFY(fileBox->saveMode());
+    QCOMPARE(m_prompter.dialogTitles.size(), 1);
+    QCOMPARE(fileBox->windowTitle(), QStringLiteral("Gem dokument"));
 }
 
 QTEST_MAIN(TestMainform)

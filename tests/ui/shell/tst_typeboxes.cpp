@@ -46,6 +46,11 @@ void TestTypeBoxes::fileTypeBoxCommands() {
     Fixture f;
     QCOMPARE(f.w->typeBox()->count(), 11);
     QCOMPARE(f.w->typeBox()->currentIndex(), 0);
+    // The find box's filter follows the type box and its list.
+    auto* filter = f.w->findChild<QComboBox*>(QStringLiteral("filterBoks"));
+    QVERIFY(filter);
+    f.w->typeBox()->setCurrentIndex(2);
+    QCOMPARE(filter->currentText(), f.w->typeBox()->itemText(2));
     Ttypeform* t = f.w->fileTypeBox();
     QTreeWidget* list = t->list();
     QCOMPARE(list->topLevelItemCount(), 12);
@@ -75,6 +80,7 @@ void TestTypeBoxes::fileTypeBoxCommands() {
     t->saveAndClose();
     QCOMPARE(f.w->fileTypes().entries().size(), 14);
     QCOMPARE(f.w->typeBox()->count(), 13);                             // "*.*" is in the type box ...
+    QCOMPARE(filter->count(), f.w->typeBox()->count());
     QCOMPARE(f.w->documentTypeBox()->list()->topLevelItemCount(), 12); // ... not in the document-type box
     QCOMPARE(TextFile::readLines(f.w->workspace().option(QStringLiteral("typeliste.txt"))).size(), 42);
     QVERIFY(f.w->fileTypes().isTextType(QStringLiteral(".xml")));
