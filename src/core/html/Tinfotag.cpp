@@ -1,5 +1,7 @@
 #include "core/html/Tinfotag.h"
 
+#include "core/common/WebText.h"
+
 #include "core/editor/Editor.h"
 #include "core/html/HtmlText.h"
 
@@ -498,7 +500,8 @@ void Tinfotag::InsFont(const QFont& aFont, const QColor& fontColor, const QStrin
         style += part;
     };
     if (aName)
-        add(QStringLiteral("font-family: ") + aFont.family() + u';');
+        add(QStringLiteral("font-family: ") + WebText::htmlEscape(WebText::cssFontFamily(aFont.family())) +
+            u';');
     if (aSize) {
         const int pt = aFont.pointSize() > 0 ? aFont.pointSize() : qRound(aFont.pointSizeF());
         add(QStringLiteral("font-size: ") + QString::number(pt) + QStringLiteral("pt;"));

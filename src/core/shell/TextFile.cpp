@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -769,6 +770,37 @@ bool write(const QString& path, const QByteArray& bytes, QString* error) {
     if (!f.commit()) {
         if (error)
             *error = saveError(path, causeOf(f, errno));
+        return false;
+    }
+    return true;
+}
+
+bool writeRegenerable(const QString& path, const QByteArray& bytes, QString* error) {
+    // Written beside the target and renamed over it, so a reader sees the old or the new file,
+    // never half of one; no wait for the disk: the file can always be made again.
+    const QString tmp = path + QStringLiteral(".ny");
+    QFile f(tmp);
+    errno = 0;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (error)
+            *error = saveError(path, causeOf(f, errno));
+        return false;
+    }
+    errno = 0;
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        const int e = causeOf(f, errno);
+        f.close();
+        f.remove();
+        if (error)
+            *error = saveError(path, e);
+        return false;
+    }
+    f.close();
+    if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int e = errno;
+        QFile::remove(tmp);
+        if (error)
+            *error = saveError(path, e);
         return false;
     }
     return true;

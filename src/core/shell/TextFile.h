@@ -51,6 +51,9 @@ QString guardFolder();
 // The Danish words for a system error number (ENOSPC, EACCES, EROFS, ENOENT ...).
 QString errorCause(int errnoValue);
 bool write(const QString& path, const QString& text, Encoding encoding, QString* error = nullptr);
+// For files the program makes again whenever needed (previews): replaced whole by a rename, but
+// without waiting for the disk. Never for the user's documents or settings.
+bool writeRegenerable(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Keeps a settings or list file that could not be read as "<name>.ulaeselig" beside it, before
 // the program writes the file anew with its defaults. Returns the copy's path, or an empty text

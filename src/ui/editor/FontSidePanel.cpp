@@ -1,5 +1,7 @@
 #include "ui/editor/FontSidePanel.h"
 
+#include "ui/editor/TFontSizeComboBox.h"
+
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -105,9 +107,8 @@ QString FontSidePanel::currentFontName() const {
 }
 
 void FontSidePanel::fillSizes(const QString& family) {
-    QList<int> sizes = QFontDatabase::pointSizes(family);
-    if (sizes.isEmpty())
-        sizes = QFontDatabase::standardSizes();
+    // The same sizes as every other font-size box of the program.
+    const QList<int> sizes = TFontSizeComboBox::sizesFor(family);
     m_sizeBox->clear();
     for (int s : sizes)
         m_sizeBox->addItem(QString::number(s));

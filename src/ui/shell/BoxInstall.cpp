@@ -1,5 +1,6 @@
 #include "ui/shell/BoxInstall.h"
 
+#include "ui/css/CssInstall.h"
 #include "ui/editor/DocumentCommands.h"
 #include "ui/filebox/FileBoxInstall.h"
 #include "ui/filebox/Topenfilform.h"
@@ -23,6 +24,7 @@ void installBoxes(AppContext& ctx) {
     Topenfilform* fileBox = installFileBox(ctx);
     installSystemTools(ctx);
     installNotebooks(ctx);
+    installCssBoxes(ctx);
     installScriptBox(ctx);
     installGenerators(ctx);
     // The find box searches the file box's folder in focus.

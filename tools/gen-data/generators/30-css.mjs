@@ -9,6 +9,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { compatAt, compatNotice, compatTable, compatTree, engineCount } from '../lib/compat.mjs';
 import { esc, page, writeDesign } from '../lib/page.mjs';
+import { PREVIEWS, overviewPage, previewPage } from '../lib/css-previews.mjs';
 
 const require = createRequire(import.meta.url);
 const here = dirname(fileURLToPath(import.meta.url));
@@ -673,6 +674,13 @@ export async function generate(out) {
     node(1, t, 3, pg);
     pages.set(pg, topicPage(t, pg, topicTexts.get(t), known));
   }
+  // The CSS box's designs: pages that link the preview files the box writes.
+  node(1, 'CSS design', 6, 'css-design');
+  pages.set('css-design', overviewPage());
+  for (const p of PREVIEWS) {
+    node(2, p.entry, 2, p.page);
+    pages.set(p.page, previewPage(p));
+  }
   node(1, '--*', 8, pageOf('--*'));
   const custom = props.find((p) => p.name === '--*');
   pages.set(pageOf('--*'), customPage(custom, propTexts.get('--*'), known));
@@ -723,6 +731,7 @@ export async function generate(out) {
   out.write(`${S}/data.txt`, data, 'cp1252');
   for (const [pg, html] of pages) out.write(`${S}/tekstfiler/${pg}.html`, html, 'utf8');
   writeDesign(out, 'CSS');
+  for (const p of PREVIEWS) out.write(`${S}/tekstfiler/Design og funktioner/${p.file}`, p.css, 'cp1252');
 
   // The property list of the CSS group find: property, group.
   const pairs = [...groupOfName.entries()].sort((a, b) => (a[0] < b[0] ? -1 : 1)).flatMap(([n, g]) => [n, g]);
