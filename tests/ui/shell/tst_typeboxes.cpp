@@ -79,7 +79,7 @@ void TestTypeBoxes::fileTypeBoxCommands() {
 
     t->saveAndClose();
     QCOMPARE(f.w->fileTypes().entries().size(), 14);
-    QCOMPARE(f.w->typeBox()->count(), 13);                             // "*.*" is in the type box ...
+    QCOMPARE(f.w->typeBox()->count(), 13); // "*.*" is in the type box ...
     QCOMPARE(filter->count(), f.w->typeBox()->count());
     QCOMPARE(f.w->documentTypeBox()->list()->topLevelItemCount(), 12); // ... not in the document-type box
     QCOMPARE(TextFile::readLines(f.w->workspace().option(QStringLiteral("typeliste.txt"))).size(), 42);
