@@ -4,10 +4,13 @@
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <unistd.h>
@@ -69,14 +72,48 @@ bool Workspace::createFolders() const {
     return rootOk && QFileInfo(m_root).isDir() && ::access(QFile::encodeName(m_root).constData(), W_OK) == 0;
 }
 
+namespace {
+
+// One line of Program/.installerede-filer.txt: the shipped file's relative path, then (tab
+// separated) its size and modification time when it was last looked at, and the hash of the
+// bytes installed from it. An empty hash means the copy is not ours to update (the user had a
+// file there, changed it, or the line predates the hashes).
+struct Installed {
+    qint64 size = -1;
+    qint64 mtime = -1;
+    QByteArray hash;
+};
+
+QByteArray hashOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex();
+}
+
+QByteArray readAll(const QString& path, bool* ok) {
+    QFile f(path);
+    *ok = f.open(QIODevice::ReadOnly);
+    return *ok ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
 int Workspace::installProgramData(const QString& shippedDir) const {
     if (shippedDir.isEmpty() || !QFileInfo(shippedDir).isDir())
         return 0;
     // The files installed before are listed in the workspace, so a file the user deleted on
-    // purpose does not come back; a file that is new in the shipped data is still copied.
+    // purpose does not come back; a file that is new in the shipped data is still copied; a
+    // shipped file that changed replaces the installed copy only while the user has not changed it.
     const QString manifest = programdir() + QStringLiteral(".installerede-filer.txt");
-    const QStringList installedBefore = TextFile::readLines(manifest);
-    QSet<QString> installed(installedBefore.begin(), installedBefore.end());
+    QHash<QString, Installed> installed;
+    for (const QString& line : TextFile::readLines(manifest)) {
+        const QStringList f = line.split(u'\t');
+        Installed e;
+        if (f.size() == 4) {
+            e.size = f.at(1).toLongLong();
+            e.mtime = f.at(2).toLongLong();
+            e.hash = f.at(3).toLatin1();
+        }
+        installed.insert(f.first(), e);
+    }
     const QDir src(shippedDir);
     const QString target = programdir();
     int copied = 0;
@@ -84,24 +121,56 @@ int Workspace::installProgramData(const QString& shippedDir) const {
     QDirIterator it(shippedDir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString from = it.next();
+        const QFileInfo info = it.fileInfo();
         const QString rel = src.relativeFilePath(from);
-        if (installed.contains(rel))
-            continue;
-        installed.insert(rel);
-        listChanged = true;
+        const qint64 size = info.size();
+        const qint64 mtime = info.lastModified().toMSecsSinceEpoch();
         const QString to = target + rel;
-        if (QFileInfo::exists(to))
+        const auto known = installed.constFind(rel);
+        if (known != installed.constEnd() && known->size == size && known->mtime == mtime)
+            continue; // the usual start: nothing shipped has changed
+        bool ok = false;
+        const QByteArray bytes = readAll(from, &ok);
+        if (!ok)
             continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (QFile::copy(from, to)) {
-            // Installed data may be read-only; the user's copy is the user's to edit.
-            QFile::setPermissions(to,
-                                  QFile::permissions(to) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-            ++copied;
+        const QByteArray shippedHash = hashOf(bytes);
+        Installed now{size, mtime, {}};
+        if (known == installed.constEnd()) {
+            // New in the shipped data: copied unless the user has a file of that name.
+            if (!QFileInfo::exists(to)) {
+                QDir().mkpath(QFileInfo(to).absolutePath());
+                if (TextFile::write(to, bytes)) {
+                    ++copied;
+                    now.hash = shippedHash;
+                }
+            }
+        } else if (QFileInfo::exists(to)) {
+            bool read = false;
+            const QByteArray mine = readAll(to, &read);
+            const QByteArray mineHash = read ? hashOf(mine) : QByteArray();
+            if (mineHash == shippedHash) {
+                now.hash = shippedHash; // already the shipped bytes (also a line from before hashes)
+            } else if (!known->hash.isEmpty() && mineHash == known->hash) {
+                // Still as installed: the new shipped version replaces it.
+                if (TextFile::write(to, bytes)) {
+                    ++copied;
+                    now.hash = shippedHash;
+                } else {
+                    now.hash = known->hash;
+                }
+            }
+            // Otherwise the user's version stays, now and at later updates.
         }
+        // A copy the user deleted stays deleted (the line is kept, without a hash).
+        installed.insert(rel, now);
+        listChanged = true;
     }
     if (listChanged) {
-        QStringList list(installed.begin(), installed.end());
+        QStringList list;
+        list.reserve(installed.size());
+        for (auto i = installed.constBegin(); i != installed.constEnd(); ++i)
+            list << i.key() + u'\t' + QString::number(i->size) + u'\t' + QString::number(i->mtime) + u'\t' +
+                        QString::fromLatin1(i->hash);
         list.sort();
         TextFile::writeLines(manifest, list);
     }

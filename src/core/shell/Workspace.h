@@ -20,8 +20,10 @@ public:
     // Returns false when the root itself could not be created or cannot be written.
     bool createFolders() const;
     // Copies the shipped Program data into programdir, file by file, never replacing a file the
-    // user has and never bringing back one the user deleted (the installed files are listed in
-    // Program/.installerede-filer.txt). Returns the number of files copied.
+    // user has or changed and never bringing back one the user deleted; a shipped file that
+    // changed (a newer version of the program) replaces the installed copy the user left as it
+    // was. The installed files are listed in Program/.installerede-filer.txt. Returns the number
+    // of files copied or updated.
     int installProgramData(const QString& shippedDir = shippedProgramDir()) const;
 
     const QString& root() const { return m_root; }

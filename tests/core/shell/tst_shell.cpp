@@ -6,6 +6,7 @@
 #include "core/shell/Workspace.h"
 #include "platform/FakePlatform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@ private slots:
     void mainOptionsRoundTrip();
     void workspaceFirstStart();
     void workspaceKeepsUserFiles();
+    void workspaceTakesNewerShippedFiles();
     void dispatch_data();
     void dispatch();
     void fileTypeList();
@@ -168,6 +170,48 @@ void TestShell::workspaceKeepsUserFiles() {
     QVERIFY(QFileInfo::exists(ws.htmllistedir() + QStringLiteral("Ny.txt")));
     ws.createFolders();
     QVERIFY(QFileInfo(ws.ordbogMappe()).isDir());
+}
+
+// A newer program brings newer data: an installed copy the user left as it was is replaced, a
+// changed or deleted one is not, and a line from before the hashes keeps the user's file.
+void TestShell::workspaceTakesNewerShippedFiles() {
+    QTemporaryDir dir;
+    const QString shipped = dir.filePath(QStringLiteral("shipped"));
+    QDir().mkpath(shipped + QStringLiteral("/Struktur/CSS"));
+    const QStringList names{"Struktur/CSS/struktur.txt", "Struktur/CSS/data.txt", "mine.txt", "gone.txt"};
+    for (const QString& n : names)
+        writeRaw(shipped + u'/' + n, "v1 " + n.toUtf8());
+    FakePlatform p;
+    Workspace ws(p, dir.filePath(QStringLiteral("root")));
+    QVERIFY(ws.createFolders());
+    QCOMPARE(ws.installProgramData(shipped), 4);
+    const auto installedText = [&](const QString& n) {
+        QFile f(ws.programdir() + n);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    writeRaw(ws.programdir() + QStringLiteral("mine.txt"), "edited by the user");
+    QVERIFY(QFile::remove(ws.programdir() + QStringLiteral("gone.txt")));
+    // Version 2 of every file; the times move on as a new install's would.
+    for (const QString& n : names) {
+        writeRaw(shipped + u'/' + n, "v2 " + n.toUtf8());
+        QFile f(shipped + u'/' + n);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+    }
+    QCOMPARE(ws.installProgramData(shipped), 2);
+    QCOMPARE(installedText(QStringLiteral("Struktur/CSS/struktur.txt")),
+             QByteArray("v2 Struktur/CSS/struktur.txt"));
+    QCOMPARE(installedText(QStringLiteral("Struktur/CSS/data.txt")), QByteArray("v2 Struktur/CSS/data.txt"));
+    QCOMPARE(installedText(QStringLiteral("mine.txt")), QByteArray("edited by the user"));
+    QCOMPARE(installedText(QStringLiteral("gone.txt")), QByteArray("<none>"));
+    QCOMPARE(ws.installProgramData(shipped), 0); // nothing new since
+
+    // A list written before the hashes: the files it names are left alone unless already current.
+    const QString manifest = ws.programdir() + QStringLiteral(".installerede-filer.txt");
+    TextFile::writeLines(manifest, names);
+    writeRaw(ws.programdir() + QStringLiteral("Struktur/CSS/data.txt"), "v1 old");
+    QCOMPARE(ws.installProgramData(shipped), 0);
+    QCOMPARE(installedText(QStringLiteral("Struktur/CSS/data.txt")), QByteArray("v1 old"));
 }
 
 void TestShell::dispatch_data() {
