@@ -1,5 +1,7 @@
 #include "core/html/Tinfotag.h"
 
+#include "core/editor/TextToHtml.h"
+
 #include "core/common/WebText.h"
 
 #include "core/editor/Editor.h"
@@ -584,4 +586,13 @@ HtmlStructure::Visit Tinfotag::visitNode(int node) const {
         return {};
     const int crlfLength = m_editor->length() > 0 ? m_editor->length() + m_editor->lineCount() - 1 : 0;
     return HtmlStructure::visit(m_structure.node(node), crlfLength);
+}
+
+bool Tinfotag::RTF_HTML(const QString& sourceFile, bool asRtf, const QString& plainFamily,
+                        double plainPointSize, QStringList& out, QString* error) {
+    const TextToHtml::PlainFont font{plainFamily, plainPointSize > 0 ? plainPointSize : 10};
+    return TextToHtml::convertFile(sourceFile, asRtf, font, out, error, [this](int percent) {
+        if (OnProgress)
+            OnProgress(percent);
+    });
 }

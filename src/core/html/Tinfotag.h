@@ -101,6 +101,10 @@ public:
     void UdskrivTekst(const QString& s1, QString s2, bool getCurpos, bool setCurpos, bool newLine);
     void InsertLine(QString s, bool newLine, bool defCursPos, bool setCursPos);
     void InsertVbs(const QString& s, int indent);
+    // Rewrites a text or RTF file as HTML lines (the HTML output box), reporting progress through
+    // OnProgress. False with a Danish error when the file cannot be read.
+    bool RTF_HTML(const QString& sourceFile, bool asRtf, const QString& plainFamily, double plainPointSize,
+                  QStringList& out, QString* error);
     void udskrivExtern(const QString& s);
     void udskrivAttribut(const QString& aAttribut);
     void udskrivAttValue(const QString& aAttribut, const QString& aValue);

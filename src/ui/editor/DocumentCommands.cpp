@@ -663,7 +663,7 @@ void DocumentCommands::toHtml() {
     QFont standard(m_ctx.options.bogstavName);
     standard.setPointSize(m_ctx.options.bogstavSize);
     QString error;
-    if (!m_htmlForm->convert(d->Filnavn, TextToHtml::isRtfName(d->Filnavn), standard, &error))
+    if (!m_htmlForm->convert(m_ctx.infotag, d->Filnavn, TextToHtml::isRtfName(d->Filnavn), standard, &error))
         m_ctx.prompter.error(error);
 }
 

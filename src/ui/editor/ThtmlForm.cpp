@@ -1,6 +1,7 @@
 #include "ui/editor/ThtmlForm.h"
 
 #include "core/editor/TextToHtml.h"
+#include "core/html/Tinfotag.h"
 #include "core/shell/TextFile.h"
 
 #include <QCoreApplication>
@@ -83,7 +84,8 @@ void ThtmlForm::progress(int percent) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool ThtmlForm::convert(const QString& path, bool asRtf, const QFont& standardFont, QString* error) {
+bool ThtmlForm::convert(Tinfotag& taginf, const QString& path, bool asRtf, const QFont& standardFont,
+                        QString* error) {
     m_text->clear();
     m_font = standardFont;
     m_text->setFont(standardFont);
@@ -91,9 +93,12 @@ bool ThtmlForm::convert(const QString& path, bool asRtf, const QFont& standardFo
     m_running = true;
     QStringList out;
     QString why;
-    TextToHtml::PlainFont plain{standardFont.family(),
-                                standardFont.pointSizeF() > 0 ? standardFont.pointSizeF() : 10};
-    const bool ok = TextToHtml::convertFile(path, asRtf, plain, out, &why, [this](int p) { progress(p); });
+    auto previous = std::move(taginf.OnProgress);
+    taginf.OnProgress = [this](int p) {
+        progress(p);
+    };
+    const bool ok = taginf.RTF_HTML(path, asRtf, standardFont.family(), standardFont.pointSizeF(), out, &why);
+    taginf.OnProgress = std::move(previous);
     m_running = false;
     if (!ok) {
         m_status->showMessage(QString(why).replace(u'\r', u' '));

@@ -10,6 +10,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStatusBar;
+class Tinfotag;
 
 // "Html udskrift": the HTML output box. It shows what a conversion wrote, keeps it in
 // htmlUdskrift.html and writes its lines into the active document at the caret.
@@ -23,7 +24,9 @@ public:
 
     // Converts the file into the text area with progress, then writes the output file. False with
     // the error shown in the status line when the file cannot be read.
-    bool convert(const QString& path, bool asRtf, const QFont& standardFont, QString* error = nullptr);
+    // The conversion runs in the tag analysis component, whose progress this box shows meanwhile.
+    bool convert(Tinfotag& taginf, const QString& path, bool asRtf, const QFont& standardFont,
+                 QString* error = nullptr);
     QStringList lines() const;
     QPlainTextEdit* textArea() const { return m_text; }
     bool wordWrap() const { return m_wrap; }

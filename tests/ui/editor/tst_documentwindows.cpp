@@ -1,5 +1,6 @@
 #include "core/editor/MemoryEditor.h"
 #include "core/editor/PrintLayout.h"
+#include "core/html/Tinfotag.h"
 #include "core/shell/TextFile.h"
 #include "ui/editor/FindDialogs.h"
 #include "ui/editor/TFontSizeComboBox.h"
@@ -189,7 +190,16 @@ void TestDocumentWindows::htmlForm() {
     QVERIFY(TextFile::write(src, QStringLiteral("Hej <du>\r\n\r\nVerden €"), TextFile::Encoding::Utf8));
     QFont font(QStringLiteral("Courier New"));
     font.setPointSize(10);
-    QVERIFY(form.convert(src, false, font));
+    // The conversion runs in the tag analysis component; its progress hook is the box's meanwhile
+    // and the check box's again afterwards.
+    Tinfotag taginf;
+    int checkProgress = 0;
+    taginf.OnProgress = [&](int) {
+        ++checkProgress;
+    };
+    QVERIFY(form.convert(taginf, src, false, font));
+    QCOMPARE(checkProgress, 0);
+    QVERIFY(taginf.OnProgress);
     const QStringList lines = form.lines();
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[1], QStringLiteral("Hej &lt;du&gt;<br><br>"));
@@ -210,12 +220,12 @@ void TestDocumentWindows::htmlForm() {
 
     // A character outside Windows-1252: UTF-8 with a byte-order mark.
     QVERIFY(TextFile::write(src, QStringLiteral("pil →"), TextFile::Encoding::Utf8));
-    QVERIFY(form.convert(src, false, font));
+    QVERIFY(form.convert(taginf, src, false, font));
     QVERIFY(TextFile::read(out, d));
     QCOMPARE(d.encoding, TextFile::Encoding::Utf8Bom);
     // An unreadable file: an error, the box survives.
     QString error;
-    QVERIFY(!form.convert(m_dir.filePath(QStringLiteral("gone.txt")), false, font, &error));
+    QVERIFY(!form.convert(taginf, m_dir.filePath(QStringLiteral("gone.txt")), false, font, &error));
     QVERIFY(error.contains(QStringLiteral("kan ikke læses")));
 }
 
