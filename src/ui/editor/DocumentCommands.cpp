@@ -18,6 +18,7 @@
 #include "ui/editor/ThtmlForm.h"
 #include "ui/editor/Tprintform.h"
 #include "ui/editor/Twinform.h"
+#include "ui/html/HtmlCommands.h"
 #include "ui/shell/AppContext.h"
 #include "ui/shell/DocumentManager.h"
 #include "ui/structures/StructureHost.h"
@@ -389,7 +390,7 @@ void DocumentCommands::installSnippets() {
         {"Lister", "Lister", "Liste koder", {DocumentBar::HtmlKoder}},
         {"Tegn", "Tegn", "Tegnkoder", {DocumentBar::HtmlKoder}},
         {"Attributter", "Attributter", "Style- og scriptkoder", {DocumentBar::HtmlFunktioner}},
-        {"Css", "Selectors", "CSS selectors", {DocumentBar::Css}},
+        {"Css", "Selectors", "Vis css selectorer", {DocumentBar::Css}},
         {"JavaScript",
          "JavaScript",
          "JavaScript strukturer",
@@ -439,6 +440,39 @@ void DocumentCommands::installSnippets() {
                 Snippets::write(item, m_ctx.infotag);
                 report();
             });
+        }
+        if (id == QLatin1String("Attributter")) {
+            // The window's four attribute commands head the menu (their keys act in the window).
+            const std::pair<const char*, const char*> attributes[] = {
+                {"Indsæt class-attribut\tCtrl+Alt+B", "class"},
+                {"Indsæt style-attribut\tCtrl+Alt+G", "style"},
+                {"Indsæt id-attribut\tCtrl+Alt+I", "id"},
+                {"Indsæt onclick-event\tCtrl+Alt+D", "onclick"}};
+            QAction* before = menu->actions().value(0);
+            for (const auto& [caption, attribute] : attributes) {
+                auto* at = new QAction(tr(caption), menu);
+                const QString name = QString::fromLatin1(attribute);
+                connect(at, &QAction::triggered, this, [this, name] {
+                    if (!writer())
+                        return;
+                    HtmlCommands::insertAttribute(m_ctx.html, name);
+                    report();
+                });
+                menu->insertAction(before, at);
+            }
+            menu->insertSeparator(before);
+        } else if (id == QLatin1String("Css")) {
+            // Then the four CSS information items.
+            menu->addSeparator();
+            const std::pair<const char*, const char*> topics[] = {{"Farver", "CSS Colors"},
+                                                                  {"Selektorer", "CSS Selectors"},
+                                                                  {"Enheder", "CSS Units"},
+                                                                  {"Boksmodellen", "Boksmodellen"}};
+            for (const auto& [caption, topic] : topics) {
+                const QString t = QString::fromLatin1(topic);
+                menu->addAction(tr(caption), this,
+                                [this, t] { m_ctx.structures.HelpInfo(QStringLiteral("CSS"), t); });
+            }
         }
         QAction* a =
             add(QStringLiteral("snippet.") + id.toLower(), tr(info.caption), tr(info.hint), {}, docOpen());

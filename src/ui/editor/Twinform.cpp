@@ -335,8 +335,7 @@ enum class Item {
     VbScript,
     Slutkode,
     VisKode,
-    Kontrol,
-    CssTopics
+    Kontrol
 };
 
 } // namespace
@@ -366,7 +365,7 @@ const BarDef* singleBar(DocumentKind::Bars bars) {
                            DocumentBar::JavaScript,
                            {Item::Info, Item::StructureObjects, Item::EditMenu, Item::JavaScript, Item::Css}};
     static const BarDef css{
-        "CSS", DocumentBar::Css, {Item::Info, Item::Structure, Item::EditMenu, Item::Css, Item::CssTopics}};
+        "CSS", DocumentBar::Css, {Item::Info, Item::Structure, Item::EditMenu, Item::Css}};
     static const BarDef vbs{
         "VbScript", DocumentBar::VbScript, {Item::Info, Item::Structure, Item::EditMenu, Item::VbScript}};
     static const BarDef batch{"Batch", DocumentBar::Batch, {Item::Info, Item::Structure, Item::EditMenu}};
@@ -467,9 +466,6 @@ QToolBar* Twinform::buildBar(const DocumentBarDef& def) {
             connect(kontrol, &QAction::triggered, this, [this] { m_host.kontrolform()->KodeKontrol(); });
             break;
         }
-        case Item::CssTopics:
-            addCssTopics(bar);
-            break;
         }
     }
     const QList<QAction*> placed = m_host.commands().barCommands(QString::fromLatin1(def.barId));
@@ -478,23 +474,6 @@ QToolBar* Twinform::buildBar(const DocumentBarDef& def) {
         bar->addActions(placed);
     }
     return bar;
-}
-
-void Twinform::addCssTopics(QToolBar* bar) {
-    auto* topics = new QToolButton(bar);
-    topics->setText(tr("Css emner"));
-    topics->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(topics);
-    const std::pair<const char*, const char*> items[] = {{"Farver", "CSS Colors"},
-                                                         {"Selektorer", "CSS Selectors"},
-                                                         {"Enheder", "CSS Units"},
-                                                         {"Boksmodellen", "Boksmodellen"}};
-    for (const auto& [caption, topic] : items) {
-        const QString t = QString::fromLatin1(topic);
-        menu->addAction(tr(caption), this, [this, t] { m_host.showHelp(QStringLiteral("CSS"), t); });
-    }
-    topics->setMenu(menu);
-    bar->addWidget(topics);
 }
 
 QToolBar* Twinform::buildAndetPage() {

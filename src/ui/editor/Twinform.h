@@ -105,7 +105,6 @@ private:
     void buildHtmlBars(int at);
     QToolBar* buildBar(const DocumentBarDef& def);
     QToolBar* buildAndetPage();
-    void addCssTopics(QToolBar* bar);
     void addFtpBar();
     QMenu* editMenu();
     QToolBar* newBar(const QString& name);

@@ -172,6 +172,24 @@ void TestDocumentCommands::snippetsAndSelectionCommands() {
     d->Edit->setSelection(0, d->Edit->length());
     trigger(QStringLiteral("dokument.udskift"));
     QCOMPARE(d->Edit->text(), QStringLiteral("&lt;a href=\"\"&gt;&lt;/a&gt;"));
+
+    // The attribute menu starts with the window's four attribute commands; the selector menu
+    // ends with the four CSS information items.
+    QMenu* attributes = m_table->action(QStringLiteral("dokument.snippet.attributter"))->menu();
+    QStringList captions;
+    for (QAction* a : attributes->actions())
+        captions << a->text().section(u'\t', 0, 0);
+    QCOMPARE(captions.mid(0, 4), QStringList({"Indsæt class-attribut", "Indsæt style-attribut",
+                                              "Indsæt id-attribut", "Indsæt onclick-event"}));
+    Twinform* p = open(QStringLiteral("p.html"), "<p>x</p>");
+    p->Edit->setCaret(2);
+    attributes->actions().first()->trigger();
+    QVERIFY2(p->Edit->text().contains(QStringLiteral("class=\"")), qPrintable(p->Edit->text()));
+    captions.clear();
+    for (QAction* a : m_table->action(QStringLiteral("dokument.snippet.css"))->menu()->actions())
+        captions << a->text();
+    QCOMPARE(captions.mid(captions.size() - 4),
+             QStringList({"Farver", "Selektorer", "Enheder", "Boksmodellen"}));
 }
 
 void TestDocumentCommands::toHtmlAsksForUnsuitableTypes() {
