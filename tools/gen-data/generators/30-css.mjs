@@ -218,7 +218,7 @@ export function standardProperties() {
     .map(([name, v]) => {
       const w = webrefProps.get(name);
       let initial = v.initial;
-      // The standards extract of @webref/css is read from the specifications themselves and wins
+      // The standards extract of @webref/css is read from the W3C standards themselves and wins
       // over mdn-data, which lags behind (overflow-inline, min-block-size, quotes ...); where it
       // only says so in words, mdn's value or our Danish phrase stands.
       if (WRONG_MDN_INITIAL.has(name)) initial = w?.initial ?? null;

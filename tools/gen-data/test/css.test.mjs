@@ -121,18 +121,18 @@ test('property pages give the facts and an example; object data gives syntax and
   assert.deepEqual(lacking, []);
 });
 
-// Every initial value a property page shows is the one the specifications give (the standards
+// Every initial value a property page shows is the one the W3C standards give (the standards
 // extract of @webref/css). Needs the pinned packages; without node_modules the test is skipped.
-test('initial values agree with the specifications', (t) => {
+test('initial values agree with the W3C CSS data in @webref/css', (t) => {
   const cssJson = join(dirname(fileURLToPath(import.meta.url)), '..', 'node_modules', '@webref', 'css', 'css.json');
   if (!existsSync(cssJson)) return t.skip('npm ci har ikke hentet @webref/css');
   const webref = new Map(JSON.parse(readFileSync(cssJson, 'utf8')).properties.map((p) => [p.name, p]));
   // Deliberate differences: what the page shows instead, and why.
   const DELIBERATE = {
-    // The specification says it in words; the page says it in Danish.
+    // The W3C text says it in words; the page says it in Danish.
     'font-family': 'afhænger af browseren',
     all: 'ingen brugbar startværdi',
-    // mdn's value stands where the specification has none (yet) or calls the property a shorthand
+    // mdn's value stands where the W3C data has none (yet) or calls the property a shorthand
     // of longhands it does not list.
     'animation-delay': '0s',
     'column-width': 'auto',
