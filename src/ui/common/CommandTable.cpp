@@ -81,6 +81,22 @@ QAction* CommandTable::add(const CommandInfo& info, QWidget* owner, std::functio
     return a;
 }
 
+QAction* CommandTable::addShowBox(const CommandInfo& info, QWidget* box, bool alwaysEnabled) {
+    std::function<bool()> enabled;
+    if (!alwaysEnabled)
+        enabled = [box] {
+            return !box->isVisible();
+        };
+    return add(
+        info, nullptr, [box] { showBox(box); }, std::move(enabled));
+}
+
+void CommandTable::showBox(QWidget* box) {
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
 QAction* CommandTable::action(const QString& id) const {
     const Entry* e = entry(id);
     return e ? e->action : nullptr;

@@ -67,6 +67,10 @@ public:
     // to menus and bars as needed. enabled is re-evaluated by updateEnabled().
     QAction* add(const CommandInfo& info, QWidget* owner, std::function<void()> run,
                  std::function<bool()> enabled = {});
+    // A command that shows a box in front (shown, raised, active). Enabled while the box is hidden,
+    // or always with alwaysEnabled (a button that also brings a shown box forward).
+    QAction* addShowBox(const CommandInfo& info, QWidget* box, bool alwaysEnabled = false);
+    static void showBox(QWidget* box);
     QAction* action(const QString& id) const;
     const Entry* entry(const QString& id) const;
     const QList<Entry>& entries() const { return m_entries; }

@@ -18,16 +18,6 @@
 #include <QMenu>
 #include <QToolBar>
 
-namespace {
-
-void showBox(QWidget* box) {
-    box->show();
-    box->raise();
-    box->activateWindow();
-}
-
-} // namespace
-
 void installCssBoxes(AppContext& ctx) {
     const CssBoxContext c{ctx.workspace, ctx.prompter, ctx.documents, ctx.structures, ctx.infotag};
     CommandTable& t = ctx.commands;
@@ -67,13 +57,12 @@ void installCssBoxes(AppContext& ctx) {
         return docs.activeEditor() != nullptr;
     };
 
-    QAction* showCss = t.add(
-        {QStringLiteral("css.boks"),
-         QObject::tr("CSS boksen"),
-         QObject::tr("Css boksen: design med css og se resultatet"),
-         {},
-         CommandScope::Global},
-        nullptr, [css] { showBox(css); }, [css] { return !css->isVisible(); });
+    QAction* showCss = t.addShowBox({QStringLiteral("css.boks"),
+                                     QObject::tr("CSS boksen"),
+                                     QObject::tr("Css boksen: design med css og se resultatet"),
+                                     {},
+                                     CommandScope::Global},
+                                    css);
     QAction* showGroups = t.add(
         {QStringLiteral("css.gruppeboks"),
          QObject::tr("CSS gruppeboks"),
@@ -85,7 +74,7 @@ void installCssBoxes(AppContext& ctx) {
             // Without css.txt the box stands in the middle of the main window.
             if (!groups->placed())
                 groups->move(frame.geometry().center() - groups->rect().center());
-            showBox(groups);
+            CommandTable::showBox(groups);
         },
         [groups] { return !groups->isVisible(); });
     for (QAction* a : {showCss, showGroups}) {
@@ -114,11 +103,11 @@ void installCssBoxes(AppContext& ctx) {
            QObject::tr("Designboksen: layout med css og flex"),
            {},
            CommandScope::Document},
-          nullptr, [design] { showBox(design); });
+          nullptr, [design] { CommandTable::showBox(design); });
     t.placeOnBar(QString::fromLatin1(DocumentBar::HtmlElementer), QStringLiteral("design.layout"));
     // The code bar's "Tekst" menu button also shows the text box.
     if (QAction* tekst = t.action(QStringLiteral("dokument.snippet.tekst")))
-        QObject::connect(tekst, &QAction::triggered, font, [font] { showBox(font); });
+        QObject::connect(tekst, &QAction::triggered, font, [font] { CommandTable::showBox(font); });
 
     // The design-folder commands, beside the active document's file.
     auto named = [&docs] {

@@ -67,14 +67,7 @@ GeneratorHost makeHost(AppContext& ctx) {
 // A command showing a box; placed on the element-box bar when bar is set.
 QAction* showCommand(AppContext& ctx, const QString& id, const QString& caption, const QString& hint,
                      QWidget* box, bool bar) {
-    QAction* a = ctx.commands.add(
-        {id, caption, hint}, nullptr,
-        [box] {
-            box->show();
-            box->raise();
-            box->activateWindow();
-        },
-        bar ? std::function<bool()>() : std::function<bool()>([box] { return !box->isVisible(); }));
+    QAction* a = ctx.commands.addShowBox({id, caption, hint}, box, bar);
     if (bar)
         ctx.commands.placeOnBar(QString::fromLatin1(DocumentBar::HtmlElementer), id);
     return a;

@@ -75,14 +75,7 @@ void installFtp(AppContext& ctx) {
 // A main-window command that shows a box; disabled while the box is visible.
 void addShowCommand(AppContext& ctx, const QString& id, const QString& caption, const QString& hint,
                     QWidget* box) {
-    QAction* a = ctx.commands.add(
-        {id, caption, hint}, nullptr,
-        [box] {
-            box->show();
-            box->raise();
-            box->activateWindow();
-        },
-        [box] { return !box->isVisible(); });
+    QAction* a = ctx.commands.addShowBox({id, caption, hint}, box);
     if (QMenu* m = ctx.menu ? ctx.menu(MainMenu::Programelementer) : nullptr)
         m->addAction(a);
 }
