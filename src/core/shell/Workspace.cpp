@@ -116,6 +116,8 @@ int Workspace::installProgramData(const QString& shippedDir) const {
     }
     const QDir src(shippedDir);
     const QString target = programdir();
+    // The copies are the installation's bytes and can always be made again: written by rename,
+    // without a wait for the disk per file (a first start writes thousands of them).
     int copied = 0;
     bool listChanged = false;
     QDirIterator it(shippedDir, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
@@ -139,7 +141,7 @@ int Workspace::installProgramData(const QString& shippedDir) const {
             // New in the shipped data: copied unless the user has a file of that name.
             if (!QFileInfo::exists(to)) {
                 QDir().mkpath(QFileInfo(to).absolutePath());
-                if (TextFile::write(to, bytes)) {
+                if (TextFile::writeRegenerable(to, bytes)) {
                     ++copied;
                     now.hash = shippedHash;
                 }
@@ -152,7 +154,7 @@ int Workspace::installProgramData(const QString& shippedDir) const {
                 now.hash = shippedHash; // already the shipped bytes (also a line from before hashes)
             } else if (!known->hash.isEmpty() && mineHash == known->hash) {
                 // Still as installed: the new shipped version replaces it.
-                if (TextFile::write(to, bytes)) {
+                if (TextFile::writeRegenerable(to, bytes)) {
                     ++copied;
                     now.hash = shippedHash;
                 } else {
