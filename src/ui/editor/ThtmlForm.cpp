@@ -1,6 +1,5 @@
 #include "ui/editor/ThtmlForm.h"
 
-#include "core/editor/TextToHtml.h"
 #include "core/html/Tinfotag.h"
 #include "core/shell/TextFile.h"
 
