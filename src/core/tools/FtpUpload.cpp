@@ -1,6 +1,7 @@
 #include "core/tools/FtpUpload.h"
 
 #include "core/common/WebText.h"
+#include "core/tools/CurlLibrary.h"
 #include "core/tools/FtpSettings.h"
 
 #include <QCoreApplication>
@@ -8,23 +9,19 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <curl/curl.h>
-
-#include <mutex>
-
 namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("FtpSession", text);
 }
 
-bool hasLineBreakOrNul(const QString& s) {
-    return s.contains(u'\r') || s.contains(u'\n') || s.contains(QChar(0));
+// Only reached once CurlLibrary::get() has succeeded in FtpSession::open.
+const CurlLibrary* curl() {
+    return CurlLibrary::get();
 }
 
-void globalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+bool hasLineBreakOrNul(const QString& s) {
+    return s.contains(u'\r') || s.contains(u'\n') || s.contains(QChar(0));
 }
 
 // The host as it stands in a URL: IPv6 literals in brackets, names in their ASCII form.
@@ -74,9 +71,9 @@ struct SList {
     SList() = default;
     explicit SList(const QStringList& items) {
         for (const QString& s : items)
-            list = curl_slist_append(list, s.toUtf8().constData());
+            list = curl()->slist_append(list, s.toUtf8().constData());
     }
-    ~SList() { curl_slist_free_all(list); }
+    ~SList() { curl()->slist_free_all(list); }
 };
 
 } // namespace
@@ -150,44 +147,47 @@ struct FtpSession::Impl {
         if (code == CURLE_ABORTED_BY_CALLBACK || (code == CURLE_READ_ERROR && owner->aborted()))
             return tr("Overførslen blev afbrudt.");
         const QString buf = QString::fromUtf8(errorBuffer).trimmed();
-        return buf.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : buf;
+        return buf.isEmpty() ? QString::fromUtf8(curl()->easy_strerror(code)) : buf;
     }
 
-    bool ensureHandle() {
+    bool ensureHandle(QString* error) {
         if (h)
             return true;
-        globalInit();
-        h = curl_easy_init();
-        if (!h)
+        if (!CurlLibrary::get(error))
             return false;
-        base = QStringLiteral("ftp://") + urlHost(target.host) + u':' + QString::number(target.port);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
-        curl_easy_setopt(h, CURLOPT_USERNAME, target.user.toUtf8().constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, target.password.toUtf8().constData());
-        curl_easy_setopt(h, CURLOPT_USE_SSL, long(target.tls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
-        if (target.tls) {
-            curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
-            if (!target.caFile.isEmpty())
-                curl_easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(target.caFile).constData());
+        h = curl()->easy_init();
+        if (!h) {
+            *error = tr("FTP-klienten kunne ikke startes.");
+            return false;
         }
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(target.connectTimeoutSeconds));
-        curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(target.idleTimeoutSeconds));
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(target.idleTimeoutSeconds));
-        curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Impl::progress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, this);
-        curl_easy_setopt(h, CURLOPT_READFUNCTION, &Impl::read);
-        curl_easy_setopt(h, CURLOPT_READDATA, this);
+        base = QStringLiteral("ftp://") + urlHost(target.host) + u':' + QString::number(target.port);
+        curl()->easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl()->easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        curl()->easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+        curl()->easy_setopt(h, CURLOPT_USERNAME, target.user.toUtf8().constData());
+        curl()->easy_setopt(h, CURLOPT_PASSWORD, target.password.toUtf8().constData());
+        curl()->easy_setopt(h, CURLOPT_USE_SSL, long(target.tls ? CURLUSESSL_ALL : CURLUSESSL_NONE));
+        if (target.tls) {
+            curl()->easy_setopt(h, CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_TLS));
+            if (!target.caFile.isEmpty())
+                curl()->easy_setopt(h, CURLOPT_CAINFO, QFile::encodeName(target.caFile).constData());
+        }
+        curl()->easy_setopt(h, CURLOPT_CONNECTTIMEOUT, long(target.connectTimeoutSeconds));
+        curl()->easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(target.idleTimeoutSeconds));
+        curl()->easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl()->easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(target.idleTimeoutSeconds));
+        curl()->easy_setopt(h, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+        curl()->easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl()->easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Impl::progress);
+        curl()->easy_setopt(h, CURLOPT_XFERINFODATA, this);
+        curl()->easy_setopt(h, CURLOPT_READFUNCTION, &Impl::read);
+        curl()->easy_setopt(h, CURLOPT_READDATA, this);
         // Large reads straight into curl's buffer: fewer calls for big files.
-        curl_easy_setopt(h, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
+        curl()->easy_setopt(h, CURLOPT_UPLOAD_BUFFERSIZE, 512L * 1024);
         if (status) {
-            curl_easy_setopt(h, CURLOPT_VERBOSE, 1L);
-            curl_easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Impl::debug);
-            curl_easy_setopt(h, CURLOPT_DEBUGDATA, this);
+            curl()->easy_setopt(h, CURLOPT_VERBOSE, 1L);
+            curl()->easy_setopt(h, CURLOPT_DEBUGFUNCTION, &Impl::debug);
+            curl()->easy_setopt(h, CURLOPT_DEBUGDATA, this);
         }
         return true;
     }
@@ -196,12 +196,12 @@ struct FtpSession::Impl {
     CURLcode noTransfer(const QString& url, const QStringList& after = {}) {
         SList post(after);
         errorBuffer[0] = 0;
-        curl_easy_setopt(h, CURLOPT_URL, url.toUtf8().constData());
-        curl_easy_setopt(h, CURLOPT_UPLOAD, 0L);
-        curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTQUOTE, post.list);
-        const CURLcode rc = curl_easy_perform(h);
-        curl_easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
+        curl()->easy_setopt(h, CURLOPT_URL, url.toUtf8().constData());
+        curl()->easy_setopt(h, CURLOPT_UPLOAD, 0L);
+        curl()->easy_setopt(h, CURLOPT_NOBODY, 1L);
+        curl()->easy_setopt(h, CURLOPT_POSTQUOTE, post.list);
+        const CURLcode rc = curl()->easy_perform(h);
+        curl()->easy_setopt(h, CURLOPT_POSTQUOTE, nullptr);
         return rc;
     }
 };
@@ -249,9 +249,10 @@ bool FtpSession::open(QString* error) {
             *error = why;
         return false;
     }
-    if (!d->ensureHandle()) {
+    QString failed;
+    if (!d->ensureHandle(&failed)) {
         if (error)
-            *error = tr("FTP-klienten kunne ikke startes.");
+            *error = failed;
         return false;
     }
     if (m_abort) {
@@ -303,18 +304,18 @@ FtpSession::Result FtpSession::upload(const QString& localPath) {
     SList rename(QStringList{QStringLiteral("RNFR ") + temp, QStringLiteral("RNTO ") + name});
     d->source = &file;
     d->errorBuffer[0] = 0;
-    curl_easy_setopt(d->h, CURLOPT_URL, (d->base + urlPath(d->target.folder, temp)).toUtf8().constData());
-    curl_easy_setopt(d->h, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(d->h, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(d->h, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
-    curl_easy_setopt(d->h, CURLOPT_POSTQUOTE, rename.list);
-    const CURLcode rc = curl_easy_perform(d->h);
-    curl_easy_setopt(d->h, CURLOPT_POSTQUOTE, nullptr);
-    curl_easy_setopt(d->h, CURLOPT_UPLOAD, 0L);
+    curl()->easy_setopt(d->h, CURLOPT_URL, (d->base + urlPath(d->target.folder, temp)).toUtf8().constData());
+    curl()->easy_setopt(d->h, CURLOPT_NOBODY, 0L);
+    curl()->easy_setopt(d->h, CURLOPT_UPLOAD, 1L);
+    curl()->easy_setopt(d->h, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+    curl()->easy_setopt(d->h, CURLOPT_POSTQUOTE, rename.list);
+    const CURLcode rc = curl()->easy_perform(d->h);
+    curl()->easy_setopt(d->h, CURLOPT_POSTQUOTE, nullptr);
+    curl()->easy_setopt(d->h, CURLOPT_UPLOAD, 0L);
     d->source = nullptr;
     if (rc == CURLE_OK) {
         curl_off_t sent = 0;
-        curl_easy_getinfo(d->h, CURLINFO_SIZE_UPLOAD_T, &sent);
+        curl()->easy_getinfo(d->h, CURLINFO_SIZE_UPLOAD_T, &sent);
         r.ok = true;
         r.bytes = qint64(sent);
         return r;
@@ -332,7 +333,7 @@ FtpSession::Result FtpSession::upload(const QString& localPath) {
 void FtpSession::close() {
     if (!d || !d->h)
         return;
-    curl_easy_cleanup(d->h);
+    curl()->easy_cleanup(d->h);
     d->h = nullptr;
     d->opened = false;
     d->folderChecked = false;
