@@ -3,6 +3,7 @@
 #include "core/generators/Playlist.h"
 #include "core/html/Tinfotag.h"
 #include "core/shell/TextFile.h"
+#include "platform/Allocator.h"
 #include "ui/editor/ScintillaEditor.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ BENCHMARK(BM_OpenSavedPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program's own start-up setting: its document paths are what is measured.
+    Allocator::keepDocumentBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // Saving through the guarded in-place path beside the atomic one, typing at the end of one very
 // long line, and opening a large page until the editor is idle beside a bare QsciScintilla.
 #include "core/shell/TextFile.h"
+#include "platform/Allocator.h"
 #include "ui/editor/ScintillaEditor.h"
 
 #include <QAbstractEventDispatcher>
@@ -120,6 +121,8 @@ BENCHMARK(BM_BareScintillaOpenUntilIdle)->Unit(benchmark::kMillisecond)->Iterati
 } // namespace
 
 int main(int argc, char** argv) {
+    // The program's own start-up setting: its document paths are what is measured.
+    Allocator::keepDocumentBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -1,4 +1,5 @@
 #include "core/shell/TextFile.h"
+#include "platform/Allocator.h"
 #include "platform/LinuxPlatform.h"
 #include "ui/shell/Tmainform.h"
 
@@ -18,6 +19,7 @@ void describe(QCoreApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    Allocator::keepDocumentBuffers();
     Tmainform::StartOptions start;
     {
         // The command line is read before any window exists, so --help and --version work
