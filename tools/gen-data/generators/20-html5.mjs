@@ -460,8 +460,8 @@ function buildInfo(m) {
     addPage(attributePage(a), a, ariaBody(a, ariaText(a)));
   }
   for (const k of aria.keys()) if (!['ARIA', 'Roller', 'data-*'].includes(k) && !ariaQuery.aria.has(k)) throw new Error(`aria.txt: ${k} findes ikke i aria-query`);
-  node(1, 'data-*', INFO_PIC.attribute, 'attribut_data');
-  addPage('attribut_data', 'data-*', [`<h1>data-*</h1>`, ...paragraphs(ariaText('data-*')), ...example(ariaText('data-*'))]);
+  node(1, 'data-*', INFO_PIC.attribute, 'attribut_data-stjerne');
+  addPage('attribut_data-stjerne', 'data-*', [`<h1>data-*</h1>`, ...paragraphs(ariaText('data-*')), ...example(ariaText('data-*'))]);
 
   // Obsolete codes met in old pages, each saying what to use instead.
   const old = readTexts('foraeldede.txt');

@@ -131,7 +131,10 @@ test('ARIA, data-* and the obsolete codes have pages, and code pages say what th
     assert.match(read(`attribut_${a}`), /<h1>aria-[a-z]+<\/h1>\r?\n<p[^>]*>.{30,}/, a);
   }
   assert.ok(read('aria-roller').includes('<code>navigation</code>'));
-  assert.equal(pageOf('data-*'), 'attribut_data');
+  // Its own page: `object`'s `data` attribute has the page named after the attribute.
+  assert.equal(pageOf('data-*'), 'attribut_data-stjerne');
+  assert.match(read('attribut_data-stjerne'), /<h1>data-\*<\/h1>/);
+  assert.match(read('attribut_data'), /<h1>data<\/h1>/);
   for (const [old, instead] of [['center', 'text-align: center'], ['font', 'font-family'], ['frameset', 'grid'], ['marquee', 'CSS-animation'], ['acronym', 'abbr'], ['tt', 'code']]) {
     assert.equal(pageOf(old), `foraeldet_${old}`, old);
     assert.ok(read(`foraeldet_${old}`).includes(instead), `${old}: ${instead}`);
