@@ -356,6 +356,8 @@ void StructureEditPage::setIkonIndex(int index) {
 // ---- the structure ----------------------------------------------------------------------------
 
 void StructureEditPage::showStructure(const QString& name, bool withCount) {
+    // No element of the structure before is left in the fields.
+    clearFields();
     m_structureName = name;
     m_label->setText(tr("Strukturnavn: ") + name +
                      (withCount ? tr(". Antal items: ") + QString::number(m_tree->nodeCount()) : QString()));

@@ -268,6 +268,12 @@ void TestStrukturform::objectStructures() {
              QStringList{QStringLiteral("Øvelser")});
     QVERIFY(!f->objectStructures().contains(QStringLiteral("Ark")));
     QVERIFY(f->objectTree().Strukturfile().isEmpty());
+
+    // Opening another structure leaves nothing of the one before in the fields.
+    f->objectPage()->textField()->setText(QStringLiteral("Rest"));
+    QVERIFY(f->selectObjectStructure(QStringLiteral("String")));
+    f->editObjectStructure();
+    QVERIFY(f->objectPage()->textField()->text() != QStringLiteral("Rest"));
 }
 
 void TestStrukturform::insertWritesPageAndNode() {
