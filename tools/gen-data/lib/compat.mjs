@@ -145,17 +145,19 @@ function pathOf(compat) {
 }
 
 // The Danish text for a partial cell's English notes, or null when one of them has none yet
-// (reported once, so the texts get written when the pinned data changes).
-function danishNote(notes, compat, browser) {
+// (reported once, so the texts get written when the pinned data changes). A partial cell the
+// data gives no note is keyed by the feature's path and the browser: "== css.properties.x safari".
+function danishNote(notes, compat, browser, name) {
   danish ??= readNotes();
-  const missing = notes.filter((n) => !danish.has(n));
+  const keys = notes.length ? notes : [`${pathOf(compat)} ${browser}`];
+  const missing = keys.filter((n) => !danish.has(n));
   for (const n of missing) {
     if (reported.has(n)) continue;
     reported.add(n);
-    console.warn(`kompatibilitet: noter.txt mangler en dansk tekst (${pathOf(compat)}, ${browser}) til\n== ${n}`);
+    console.warn(`kompatibilitet: noter.txt mangler en dansk tekst (${pathOf(compat)}, ${name}) til\n== ${n}`);
   }
-  if (!notes.length || missing.length) return null;
-  return notes.map((n) => noteHtml(danish.get(n))).join(' ');
+  if (missing.length) return null;
+  return keys.map((n) => noteHtml(danish.get(n))).join(' ');
 }
 
 // True when at least one of the shown browsers ships the feature without a flag.
@@ -193,7 +195,7 @@ export function compatTable(compat) {
   const rows = BROWSERS.map(([k, name]) => {
     const s = supportText(compat.support?.[k]);
     let text = esc(s.text);
-    const note = s.partial ? danishNote(s.notes, compat, name) : null;
+    const note = s.partial ? danishNote(s.notes, compat, k, name) : null;
     if (note) {
       if (!footnotes.includes(note)) footnotes.push(note);
       text += ` (note ${footnotes.indexOf(note) + 1})`;

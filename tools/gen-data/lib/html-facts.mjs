@@ -382,7 +382,8 @@ function buildContentModels(elements) {
     const content = m.permittedContent
       ?.filter(keepItem)
       .map((i) => Object.freeze({ item: i.replace(/\?$/, ''), atMostOne: i.endsWith('?') }));
-    const kind = m.void ? 'void' : CONTENT_KINDS[name] ?? 'model';
+    // An empty list allows no codes, only text.
+    const kind = m.void ? 'void' : CONTENT_KINDS[name] ?? (content && !content.length && !m.transparent ? 'text' : 'model');
     if (kind === 'model' && !content && !m.transparent) throw new Error(`html-validate siger ikke, hvad ${name} må indeholde`);
     const excluded = list(m.permittedDescendants)
       .flatMap((d) => list(d.exclude))
@@ -512,6 +513,7 @@ export function contentPhrase(facts, name) {
     } else parts.push(itemPhrase(c));
   }
 
+  if (!parts.length) throw new Error(`${name}: indholdet kan ikke siges på dansk`);
   let out;
   if (ordered && parts.length > 2) out = ['i denne rækkefølge: ', ...joined(parts, 'og')];
   else if (ordered) out = joined(parts, 'derefter').map((p) => (p === ' derefter ' ? ', derefter ' : p));
