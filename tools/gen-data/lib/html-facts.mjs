@@ -337,11 +337,9 @@ const CONTENT_CORRECTIONS = {
 
 // The kind of content for elements whose content the metadata does not list as elements.
 const CONTENT_KINDS = {
+  // The metadata's empty list would allow text.
   iframe: 'nothing',
   selectedcontent: 'nothing',
-  option: 'text',
-  textarea: 'text',
-  title: 'text',
   script: 'script',
   style: 'css',
   template: 'template',
