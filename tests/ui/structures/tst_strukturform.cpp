@@ -2,6 +2,7 @@
 
 #include "core/shell/TextFile.h"
 #include "core/structures/TStruktur.h"
+#include "ui/structures/StructureEditPage.h"
 #include "ui/structures/StructureLists.h"
 #include "ui/structures/Tstrukturform.h"
 
@@ -99,7 +100,7 @@ void TestStrukturform::createInformationStructure() {
     QVERIFY(QFileInfo(folder + QStringLiteral("/tekstfiler/Design og funktioner/funktioner.js")).isFile());
     QVERIFY(f->infoStructures().contains(QStringLiteral("Æbler og pærer")));
     QCOMPARE(f->pages()->currentIndex(), int(Tstrukturform::InfoPage));
-    QCOMPARE(f->infoLabel()->text(), QStringLiteral("Strukturnavn: Æbler og pærer"));
+    QCOMPARE(f->infoPage()->label()->text(), QStringLiteral("Strukturnavn: Æbler og pærer"));
     QCOMPARE(f->strukturName(), QStringLiteral("Æbler og pærer"));
     QCOMPARE(m_host->listsChanged, 1);
 
@@ -180,8 +181,8 @@ void TestStrukturform::deleteInformationStructure() {
     QFETCH(bool, gone);
     Tstrukturform* f = make();
     createInfo(QStringLiteral("Egne noter"));
-    f->infoTextField()->setText(QStringLiteral("Forside"));
-    f->infoInsert();
+    f->infoPage()->textField()->setText(QStringLiteral("Forside"));
+    f->infoPage()->insert();
     const int changedBefore = m_host->listsChanged;
     m_host->prompterObj.messages.clear();
 
@@ -211,7 +212,7 @@ void TestStrukturform::deleteInformationStructure() {
     if (gone) {
         QVERIFY(f->infoTree().isEmpty());
         QVERIFY(f->infoTree().Strukturfile().isEmpty());
-        QCOMPARE(f->infoLabel()->text(), QStringLiteral("Strukturnavn: "));
+        QCOMPARE(f->infoPage()->label()->text(), QStringLiteral("Strukturnavn: "));
     }
 }
 
@@ -237,7 +238,7 @@ void TestStrukturform::objectStructures() {
              (QStringList{QStringLiteral("Ark"), QStringLiteral("Øvelser")}));
     QCOMPARE(f->objectStructures(), (system + QStringList{QStringLiteral("Ark"), QStringLiteral("Øvelser")}));
     QCOMPARE(f->pages()->currentIndex(), int(Tstrukturform::ObjectPage));
-    QCOMPARE(f->objectLabel()->text(), QStringLiteral("Strukturnavn: Ark"));
+    QCOMPARE(f->objectPage()->label()->text(), QStringLiteral("Strukturnavn: Ark"));
 
     // A name already listed, shipped or own, in any case.
     f->strukturnavnField()->setText(QStringLiteral("string"));
@@ -253,8 +254,8 @@ void TestStrukturform::objectStructures() {
     QVERIFY(QFileInfo::exists(m_host->workspace().strukturdir() + QStringLiteral("StringStruktur.txt")));
 
     // An own one goes with both files after the question.
-    f->objTextField()->setText(QStringLiteral("Første"));
-    f->objInsert();
+    f->objectPage()->textField()->setText(QStringLiteral("Første"));
+    f->objectPage()->insert();
     const QString tree = m_host->workspace().strukturdir() + QStringLiteral("ArkStruktur.txt");
     QVERIFY(QFileInfo::exists(tree));
     QVERIFY(f->selectObjectStructure(QStringLiteral("Ark")));
@@ -272,14 +273,15 @@ void TestStrukturform::objectStructures() {
 void TestStrukturform::insertWritesPageAndNode() {
     Tstrukturform* f = make();
     const QString folder = createInfo(QStringLiteral("Noter"));
-    QVERIFY(f->autoGem()->isChecked() && f->ensTekst()->isChecked() && f->autoNavn()->isChecked());
-    QVERIFY(!f->sorter()->isChecked());
+    QVERIFY(f->infoPage()->autoGem()->isChecked() && f->infoPage()->ensTekst()->isChecked() &&
+            f->infoPage()->autoNavn()->isChecked());
+    QVERIFY(!f->infoPage()->sorter()->isChecked());
 
-    f->infoClear();
-    QVERIFY(f->insertAktiv());
-    f->setIkonIndex(3);
-    f->infoTextField()->setText(QStringLiteral("Første side"));
-    f->infoInsert();
+    f->infoPage()->clear();
+    QVERIFY(f->infoPage()->insertAktiv());
+    f->infoPage()->setIkonIndex(3);
+    f->infoPage()->textField()->setText(QStringLiteral("Første side"));
+    f->infoPage()->insert();
     const QString page = folder + QStringLiteral("/tekstfiler/Første side.html");
     QVERIFY(QFileInfo::exists(page));
     QVERIFY(m_host->prompterObj.messages.isEmpty());
@@ -288,12 +290,12 @@ void TestStrukturform::insertWritesPageAndNode() {
              QStringList{QStringLiteral("3Første side")});
     QCOMPARE(TextFile::readLines(folder + QStringLiteral("/struktur.txt")),
              QStringList{QStringLiteral("Første side")});
-    QVERIFY(f->infoTextField()->text().isEmpty());
+    QVERIFY(f->infoPage()->textField()->text().isEmpty());
     QVERIFY(!f->infoTree().Modified());
 
     // The same page again is refused and nothing is inserted.
-    f->infoTextField()->setText(QStringLiteral("Første side"));
-    f->infoInsert();
+    f->infoPage()->textField()->setText(QStringLiteral("Første side"));
+    f->infoPage()->insert();
     QCOMPARE(m_host->prompterObj.messages,
              QStringList{QStringLiteral("Filnavnet:\r") + QDir::toNativeSeparators(page) +
                          QStringLiteral("\reksisterer allerede!")});
@@ -301,8 +303,8 @@ void TestStrukturform::insertWritesPageAndNode() {
 
     // A file name taken from a node text with a separator never leaves the page folder.
     m_host->prompterObj.messages.clear();
-    f->infoTextField()->setText(QStringLiteral("../../ude"));
-    f->infoInsert();
+    f->infoPage()->textField()->setText(QStringLiteral("../../ude"));
+    f->infoPage()->insert();
     QCOMPARE(m_host->prompterObj.messages.size(), 1);
     QVERIFY(m_host->prompterObj.messages.first().startsWith(QStringLiteral("Filnavnet \"../../ude\"")));
     QCOMPARE(f->infoTree().nodeCount(), 1);
@@ -310,19 +312,19 @@ void TestStrukturform::insertWritesPageAndNode() {
 
     // Without "Ens tekst" an empty file name is missing.
     m_host->prompterObj.messages.clear();
-    f->ensTekst()->setChecked(false);
-    f->infoTextField()->setText(QStringLiteral("Anden"));
-    f->infoFileField()->clear();
-    f->infoInsert();
+    f->infoPage()->ensTekst()->setChecked(false);
+    f->infoPage()->textField()->setText(QStringLiteral("Anden"));
+    f->infoPage()->fileField()->clear();
+    f->infoPage()->insert();
     QCOMPARE(m_host->prompterObj.messages, QStringList{QStringLiteral("Der mangler et filnavn!")});
 
     // "Opret fil" writes the page only.
     m_host->prompterObj.messages.clear();
-    f->infoFileField()->setText(QStringLiteral("kun-side"));
-    f->infoCreateFile();
+    f->infoPage()->fileField()->setText(QStringLiteral("kun-side"));
+    f->infoPage()->createFile();
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/tekstfiler/kun-side.html")));
     QCOMPARE(f->infoTree().nodeCount(), 1);
-    QVERIFY(f->infoTextField()->text().isEmpty());
+    QVERIFY(f->infoPage()->textField()->text().isEmpty());
 }
 
 void TestStrukturform::templateCharsetMatchesBytes_data() {
@@ -372,33 +374,33 @@ void TestStrukturform::enterInTextField() {
     Tstrukturform* f = make();
     const QString folder = createInfo(QStringLiteral("Noter"));
     // "Auto navn" without "Ens tekst": a constructed name, then insert.
-    f->ensTekst()->setChecked(false);
-    f->infoClear();
-    f->infoTextField()->setText(QStringLiteral("Indledning"));
-    f->infoTextEnter();
+    f->infoPage()->ensTekst()->setChecked(false);
+    f->infoPage()->clear();
+    f->infoPage()->textField()->setText(QStringLiteral("Indledning"));
+    f->infoPage()->textEnter();
     QCOMPARE(f->infoTree().nodeCount(), 1);
     QCOMPARE(f->infoTree().firstNode()->data(), QStringLiteral("dokument0"));
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/tekstfiler/dokument0.html")));
 
     // Neither option: Enter moves on to the file name field, where Enter inserts.
-    f->autoNavn()->setChecked(false);
-    f->infoTextField()->setText(QStringLiteral("Afslutning"));
-    f->infoTextEnter();
+    f->infoPage()->autoNavn()->setChecked(false);
+    f->infoPage()->textField()->setText(QStringLiteral("Afslutning"));
+    f->infoPage()->textEnter();
     QCOMPARE(f->infoTree().nodeCount(), 1);
-    f->infoFileField()->clear();
-    f->infoFileEnter();
+    f->infoPage()->fileField()->clear();
+    f->infoPage()->fileEnter();
     QCOMPARE(m_host->prompterObj.messages, QStringList{QStringLiteral("Der mangler et filnavn.")});
-    f->infoFileField()->setText(QStringLiteral("slut"));
-    f->infoFileEnter();
+    f->infoPage()->fileField()->setText(QStringLiteral("slut"));
+    f->infoPage()->fileEnter();
     QCOMPARE(f->infoTree().nodeCount(), 2);
     QVERIFY(QFileInfo::exists(folder + QStringLiteral("/tekstfiler/slut.html")));
 
     // A clicked node is not prepared for a new element: Enter changes it.
     StrukturNode* first = f->infoTree().firstNode();
-    f->loadInfoNode(first);
-    QVERIFY(!f->insertAktiv());
-    f->infoTextField()->setText(QStringLiteral("Indledning ny"));
-    f->infoTextEnter();
+    f->infoPage()->loadNode(first);
+    QVERIFY(!f->infoPage()->insertAktiv());
+    f->infoPage()->textField()->setText(QStringLiteral("Indledning ny"));
+    f->infoPage()->textEnter();
     QCOMPARE(f->infoTree().nodeCount(), 2);
     QCOMPARE(f->infoTree().firstNode()->text(), QStringLiteral("Indledning ny"));
 }
@@ -406,23 +408,23 @@ void TestStrukturform::enterInTextField() {
 void TestStrukturform::freeFileNameAndCheck() {
     Tstrukturform* f = make();
     const QString folder = createInfo(QStringLiteral("Mange"));
-    f->ensTekst()->setChecked(false);
+    f->infoPage()->ensTekst()->setChecked(false);
     for (int i = 0; i < 12; ++i) {
-        f->infoTextField()->setText(QStringLiteral("Punkt %1").arg(i));
-        f->infoFileField()->setText(QStringLiteral("p%1").arg(i));
-        f->infoInsert();
+        f->infoPage()->textField()->setText(QStringLiteral("Punkt %1").arg(i));
+        f->infoPage()->fileField()->setText(QStringLiteral("p%1").arg(i));
+        f->infoPage()->insert();
     }
     QCOMPARE(f->infoTree().nodeCount(), 12);
     QVERIFY(StructureLists::writeTemplatePage(folder + QStringLiteral("/tekstfiler/dokument12.html"),
                                               QStringLiteral("x"), nullptr));
-    f->infoMakeFileName();
-    QCOMPARE(f->infoFileField()->text(), QStringLiteral("dokument13"));
+    f->infoPage()->makeFileName();
+    QCOMPARE(f->infoPage()->fileField()->text(), QStringLiteral("dokument13"));
 
-    f->infoCheckFile();
-    f->infoFileField()->setText(QStringLiteral("dokument12"));
-    f->infoCheckFile();
-    f->infoFileField()->clear();
-    f->infoCheckFile();
+    f->infoPage()->checkFile();
+    f->infoPage()->fileField()->setText(QStringLiteral("dokument12"));
+    f->infoPage()->checkFile();
+    f->infoPage()->fileField()->clear();
+    f->infoPage()->checkFile();
     QCOMPARE(m_host->prompterObj.messages,
              (QStringList{QStringLiteral("Filnavnet:\rdokument13.html\reksisterer ikke!"),
                           QStringLiteral("Filnavnet:\rdokument12.html\reksisterer allerede!"),
@@ -433,26 +435,26 @@ void TestStrukturform::changeFileNameRenamesPage() {
     Tstrukturform* f = make();
     const QString pages = createInfo(QStringLiteral("Noter")) + QStringLiteral("/tekstfiler/");
     for (const QString& t : {QStringLiteral("alfa"), QStringLiteral("beta")}) {
-        f->infoTextField()->setText(t);
-        f->infoInsert();
+        f->infoPage()->textField()->setText(t);
+        f->infoPage()->insert();
     }
-    f->ensTekst()->setChecked(false);
+    f->infoPage()->ensTekst()->setChecked(false);
     StrukturNode* alfa = f->infoTree().findText(QStringLiteral("alfa"));
     QVERIFY(alfa);
 
     // A taken name is refused.
-    f->loadInfoNode(alfa);
-    f->infoFileField()->setText(QStringLiteral("beta"));
-    f->infoEdit();
+    f->infoPage()->loadNode(alfa);
+    f->infoPage()->fileField()->setText(QStringLiteral("beta"));
+    f->infoPage()->edit();
     QCOMPARE(m_host->prompterObj.messages,
              QStringList{QStringLiteral("Filnavnet:\rbeta\reksisterer allerede!")});
     QCOMPARE(alfa->data(), QStringLiteral("alfa"));
 
     // A free name asks, and "Nej" changes nothing.
-    f->loadInfoNode(alfa);
-    f->infoFileField()->setText(QStringLiteral("gamma"));
+    f->infoPage()->loadNode(alfa);
+    f->infoPage()->fileField()->setText(QStringLiteral("gamma"));
     m_host->prompterObj.answers = {Answer::No};
-    f->infoEdit();
+    f->infoPage()->edit();
     QCOMPARE(
         m_host->prompterObj.asked.last(),
         QStringLiteral(
@@ -461,11 +463,11 @@ void TestStrukturform::changeFileNameRenamesPage() {
     QVERIFY(QFileInfo::exists(pages + QStringLiteral("alfa.html")));
 
     // "Ja": the page follows the node's new name, and the change is saved.
-    f->loadInfoNode(alfa);
-    f->infoTextField()->setText(QStringLiteral("Alfa ny"));
-    f->infoFileField()->setText(QStringLiteral("gamma"));
+    f->infoPage()->loadNode(alfa);
+    f->infoPage()->textField()->setText(QStringLiteral("Alfa ny"));
+    f->infoPage()->fileField()->setText(QStringLiteral("gamma"));
     m_host->prompterObj.answers = {Answer::Yes};
-    f->infoEdit();
+    f->infoPage()->edit();
     alfa = f->infoTree().findText(QStringLiteral("Alfa ny"));
     QVERIFY(alfa);
     QCOMPARE(alfa->data(), QStringLiteral("gamma"));
@@ -475,9 +477,9 @@ void TestStrukturform::changeFileNameRenamesPage() {
 
     // Only the letter case changes: no question, the page is renamed too.
     const int asked = int(m_host->prompterObj.asked.size());
-    f->loadInfoNode(alfa);
-    f->infoFileField()->setText(QStringLiteral("Gamma"));
-    f->infoEdit();
+    f->infoPage()->loadNode(alfa);
+    f->infoPage()->fileField()->setText(QStringLiteral("Gamma"));
+    f->infoPage()->edit();
     QCOMPARE(m_host->prompterObj.asked.size(), asked);
     QVERIFY(QFileInfo::exists(pages + QStringLiteral("Gamma.html")));
     QVERIFY(!QFileInfo::exists(pages + QStringLiteral("gamma.html")));
@@ -486,24 +488,24 @@ void TestStrukturform::changeFileNameRenamesPage() {
 void TestStrukturform::deleteElementQuestions() {
     Tstrukturform* f = make();
     const QString pages = createInfo(QStringLiteral("Noter")) + QStringLiteral("/tekstfiler/");
-    f->infoPlacement()->setCurrentIndex(3); // "Som sidste underpunkt"
+    f->infoPage()->placement()->setCurrentIndex(3); // "Som sidste underpunkt"
     QCOMPARE(f->infoTree().Flytmode(), NodeAttachMode::naAddChild);
     for (const QString& t : {QStringLiteral("rod"), QStringLiteral("barn"), QStringLiteral("barnebarn")}) {
-        f->infoTextField()->setText(t);
-        f->infoInsert();
+        f->infoPage()->textField()->setText(t);
+        f->infoPage()->insert();
         f->infoTree().select(f->infoTree().findText(t));
     }
     QCOMPARE(f->infoTree().nodeCount(), 3);
 
     f->infoTree().select(f->infoTree().findText(QStringLiteral("barnebarn")));
     m_host->prompterObj.answers = {Answer::No};
-    f->infoDelete();
+    f->infoPage()->remove();
     f->infoTree().select(f->infoTree().findText(QStringLiteral("barn")));
     m_host->prompterObj.answers = {Answer::No};
-    f->infoDelete();
+    f->infoPage()->remove();
     f->infoTree().select(f->infoTree().firstNode());
     m_host->prompterObj.answers = {Answer::No};
-    f->infoDelete();
+    f->infoPage()->remove();
     QCOMPARE(m_host->prompterObj.asked,
              (QStringList{QStringLiteral("Skal elementet barnebarn slettes?"),
                           QStringLiteral("Skal elementet barn med underelementer slettes?"),
@@ -513,7 +515,7 @@ void TestStrukturform::deleteElementQuestions() {
     // "Ja" on the child: the node and its child's page go, the grandchild's page stays.
     f->infoTree().select(f->infoTree().findText(QStringLiteral("barn")));
     m_host->prompterObj.answers = {Answer::Yes};
-    f->infoDelete();
+    f->infoPage()->remove();
     QCOMPARE(f->infoTree().nodeCount(), 1);
     QCOMPARE(m_host->platformObj.count(QStringLiteral("moveToTrash")), 2);
     QVERIFY(f->infoTree().Modified());
@@ -534,7 +536,7 @@ void TestStrukturform::moveObjectIntoInformation() {
         QVERIFY2(QFileInfo::exists(folder + QStringLiteral("/tekstfiler/") + p + QStringLiteral(".html")),
                  qPrintable(p));
     QVERIFY(readBytes(folder + QStringLiteral("/tekstfiler/<p>.html")).contains("<title>&lt;p&gt;</title>"));
-    QCOMPARE(f->infoLabel()->text(), QStringLiteral("Strukturnavn: Tre. Antal items: 3"));
+    QCOMPARE(f->infoPage()->label()->text(), QStringLiteral("Strukturnavn: Tre. Antal items: 3"));
     QVERIFY(f->infoStructures().contains(QStringLiteral("Tre")));
     QCOMPARE(f->pages()->currentIndex(), int(Tstrukturform::InfoPage));
     QCOMPARE(m_host->listsChanged, 1);
@@ -552,34 +554,34 @@ void TestStrukturform::objectElementFields() {
     f->createStructure();
     const QString data = m_host->workspace().strukturdir() + QStringLiteral("EgneData.txt");
 
-    f->objClear();
-    f->setIkonIndex1(2);
-    f->objTextField()->setText(QStringLiteral("metode()"));
-    f->objField(0)->setText(QStringLiteral("Gør noget"));
-    f->objInsert();
-    f->objTextField()->setText(QStringLiteral("fuld"));
-    f->objField(0)->setText(QStringLiteral("Def"));
-    f->objField(1)->setText(QStringLiteral("s1"));
-    f->objField(3)->setText(QStringLiteral("s3"));
-    f->objInsert();
+    f->objectPage()->clear();
+    f->objectPage()->setIkonIndex(2);
+    f->objectPage()->textField()->setText(QStringLiteral("metode()"));
+    f->objectPage()->objectField(0)->setText(QStringLiteral("Gør noget"));
+    f->objectPage()->insert();
+    f->objectPage()->textField()->setText(QStringLiteral("fuld"));
+    f->objectPage()->objectField(0)->setText(QStringLiteral("Def"));
+    f->objectPage()->objectField(1)->setText(QStringLiteral("s1"));
+    f->objectPage()->objectField(3)->setText(QStringLiteral("s3"));
+    f->objectPage()->insert();
     QCOMPARE(TextFile::readLines(data),
              (QStringList{QStringLiteral("2Gør noget"), QStringLiteral("2Def|s1|s3")}));
 
     // A click loads the fields; changing needs the first field.
     StrukturNode* full = f->objectTree().findText(QStringLiteral("fuld"));
-    f->loadObjectNode(full);
-    QCOMPARE(f->objField(0)->text(), QStringLiteral("Def"));
-    QCOMPARE(f->objField(1)->text(), QStringLiteral("s1"));
-    QCOMPARE(f->objField(2)->text(), QStringLiteral("s3"));
-    QCOMPARE(f->ikonIndex1(), 2);
-    f->setIkonIndex1(5);
-    f->objField(0)->clear();
+    f->objectPage()->loadNode(full);
+    QCOMPARE(f->objectPage()->objectField(0)->text(), QStringLiteral("Def"));
+    QCOMPARE(f->objectPage()->objectField(1)->text(), QStringLiteral("s1"));
+    QCOMPARE(f->objectPage()->objectField(2)->text(), QStringLiteral("s3"));
+    QCOMPARE(f->objectPage()->ikonIndex(), 2);
+    f->objectPage()->setIkonIndex(5);
+    f->objectPage()->objectField(0)->clear();
     f->updateActions();
     QVERIFY(!f->action(QStringLiteral("Arediger1"))->isEnabled());
-    f->objField(0)->setText(QStringLiteral("Ny def"));
+    f->objectPage()->objectField(0)->setText(QStringLiteral("Ny def"));
     f->updateActions();
     QVERIFY(f->action(QStringLiteral("Arediger1"))->isEnabled());
-    f->objEdit();
+    f->objectPage()->edit();
     QCOMPARE(TextFile::readLines(data).last(), QStringLiteral("5Ny def|s1|s3"));
 }
 
@@ -598,12 +600,12 @@ void TestStrukturform::pageKeysBeatApplicationShortcuts() {
     f->show();
     QApplication::setActiveWindow(f);
     QVERIFY(QTest::qWaitForWindowActive(f));
-    f->infoTextField()->setFocus();
-    f->infoTextField()->setText(QStringLiteral("noget"));
+    f->infoPage()->textField()->setFocus();
+    f->infoPage()->textField()->setText(QStringLiteral("noget"));
     f->updateActions();
-    QTest::keyClick(f->infoTextField(), Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(f->infoTextField()->text().isEmpty());
-    QVERIFY(f->insertAktiv());
+    QTest::keyClick(f->infoPage()->textField(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(f->infoPage()->textField()->text().isEmpty());
+    QVERIFY(f->infoPage()->insertAktiv());
     QCOMPARE(appWideSpy.count(), 0);
 
     // Outside the page the program's key is left alone.

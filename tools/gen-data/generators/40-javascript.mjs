@@ -1003,7 +1003,9 @@ function writeInfoStructure(out, model) {
     entries.forEach((e, i) => {
       node(depth, e.m.name, INFO_PIC[e.m.kind], e.page);
       e.m.compat = compatTable(compatFor(o, e.m));
-      const obj = objectPages.get(e.m.name.toLowerCase());
+      // Only a property holding that object: not a method that shares its name (WeakMap.set and
+      // Set), nor a string that does (document.URL and URL).
+      const obj = e.m.kind === 'property' && !/^(string|DOMString|USVString)$/.test(e.m.type ?? '') ? objectPages.get(e.m.name.toLowerCase()) : null;
       const seeAlso = obj && obj.page !== objPage ? obj : null;
       pages.set(e.page, memberPage(o, e.m, objPage, o.title ?? o.node, entries[i - 1], entries[i + 1], seeAlso));
     });
