@@ -10,7 +10,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
 import { compatAt, compatNotice, compatTable } from '../lib/compat.mjs';
-import { codeOfLine, insertText, loadHtmlFacts } from '../lib/html-facts.mjs';
+import { codeOfLine, contentPhrase, contextPhrase, insertText, loadHtmlFacts } from '../lib/html-facts.mjs';
 import { encodeCp1252 } from '../lib/output.mjs';
 import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
 
@@ -234,6 +234,9 @@ function valueLines(values) {
     .map((g) => `${g.head ? `${esc(g.head.toLowerCase())}: ` : ''}${g.values.map((v) => `<code>${esc(v)}</code>`).join(', ')}`);
 }
 
+// A content-model phrase with its codes as links to their pages.
+const phraseHtml = (parts) => parts.map((p) => (typeof p === 'string' ? esc(p) : link(elementPage(p.element), tagText(p.element), true))).join('');
+
 function elementBody(m, el) {
   const t = m.elementText(el);
   const compat = el === DOCTYPE ? null : compatAt(`html.elements.${el}`) ?? compatAt(`svg.elements.${el}`) ?? compatAt(`mathml.elements.${el}`);
@@ -254,14 +257,10 @@ function elementBody(m, el) {
   }
   const cats = m.categoriesOf(el);
   if (cats.length) facts.push(`<dt>${cats.length > 1 ? 'Grupper' : 'Gruppe'}</dt>`, `<dd>${cats.map((c) => link(topicPage(c), c)).join(', ')}</dd>`);
-  // What the code usually holds and where it usually stands, from the panel's lists of the
-  // codes between tags.
+  // What the code may contain and where it may stand, after the HTML standard.
   if (el !== DOCTYPE) {
-    const inner = (m.facts.betweenTags[el] ?? []).map(codeOfLine).filter((c) => m.facts.elements.includes(c));
-    const outer = m.facts.elements.filter((p) => (m.facts.betweenTags[p] ?? []).some((l) => codeOfLine(l) === el));
-    const codes = (list) => list.map((c) => link(elementPage(c), tagText(c), true)).join(', ');
-    facts.push('<dt>Indhold</dt>', `<dd>${m.isVoid(el) ? 'Ingen. Koden har hverken indhold eller slutkode.' : inner.length ? `Typisk ${codes(inner)}.` : 'Tekst og de koder, der står i tekstlinjen, eller andre koder efter sammenhængen.'}</dd>`);
-    if (outer.length) facts.push('<dt>Står i</dt>', `<dd>Typisk i ${codes(outer)}.</dd>`);
+    facts.push('<dt>Indhold</dt>', `<dd>${phraseHtml(contentPhrase(m.facts, el))}</dd>`);
+    facts.push('<dt>Står i</dt>', `<dd>${phraseHtml(contextPhrase(m.facts, el))}</dd>`);
   }
   facts.push('</dl>');
   out.push(...facts);

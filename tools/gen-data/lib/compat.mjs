@@ -4,10 +4,14 @@
 //
 //   const c = compatAt('css.properties.display');
 //   body.push(compatNotice(c), ..., compatTable(c));
+import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { esc } from './page.mjs';
 
 const require = createRequire(import.meta.url);
+const notesFile = join(dirname(fileURLToPath(import.meta.url)), '..', 'texts', 'kompatibilitet', 'noter.txt');
 let data = null;
 function bcd() {
   data ??= require('@mdn/browser-compat-data');
@@ -85,7 +89,75 @@ export function supportText(support) {
   if (s.prefix) text += ` (med præfikset ${s.prefix})`;
   else if (s.alternative_name) text += ` (under navnet ${s.alternative_name})`;
   if (s.partial_implementation) text = `delvis, ${text.replace(/^ja, /, '')}`;
-  return { text, ships: true, partial: !!s.partial_implementation };
+  const notes = !s.partial_implementation ? [] : Array.isArray(s.notes) ? s.notes : s.notes ? [s.notes] : [];
+  return { text, ships: true, partial: !!s.partial_implementation, notes };
+}
+
+// Our Danish texts for the data's English notes on partial support. "== English note" (exactly as
+// in the data) starts an entry; the lines below it, up to the next entry, are the Danish text,
+// where `code` between backticks is shown as code; '#' lines are comments.
+export function readNotes(text = readFileSync(notesFile, 'utf8')) {
+  const notes = new Map();
+  let key = null;
+  text.split(/\r?\n/).forEach((raw, i) => {
+    if (raw.startsWith('#')) return;
+    const head = /^== (.+)$/.exec(raw);
+    if (head) {
+      key = head[1];
+      if (notes.has(key)) throw new Error(`noter.txt:${i + 1}: noten står to gange`);
+      notes.set(key, '');
+      return;
+    }
+    const line = raw.trim();
+    if (!line) return;
+    if (key === null) throw new Error(`noter.txt:${i + 1}: tekst uden note`);
+    notes.set(key, notes.get(key) ? `${notes.get(key)} ${line}` : line);
+  });
+  for (const [k, v] of notes) if (!v) throw new Error(`noter.txt: noten "${k}" har ingen dansk tekst`);
+  return notes;
+}
+
+// A Danish note as page text.
+export function noteHtml(text) {
+  return text
+    .split('`')
+    .map((part, i) => (i % 2 ? `<code>${esc(part)}</code>` : esc(part)))
+    .join('');
+}
+
+let danish = null;
+const reported = new Set();
+let paths = null;
+
+// The dotted path of a __compat record, for messages.
+function pathOf(compat) {
+  if (!paths) {
+    paths = new Map();
+    const walk = (node, path) => {
+      for (const [k, v] of Object.entries(node)) {
+        if (k === '__compat') paths.set(v, path);
+        else if (v && typeof v === 'object' && !Array.isArray(v) && k !== '__meta') walk(v, path ? `${path}.${k}` : k);
+      }
+    };
+    walk(bcd(), '');
+  }
+  return paths.get(compat) ?? '?';
+}
+
+// The Danish text for a partial cell's English notes, or null when one of them has none yet
+// (reported once, so the texts get written when the pinned data changes). A partial cell the
+// data gives no note is keyed by the feature's path and the browser: "== css.properties.x safari".
+function danishNote(notes, compat, browser, name) {
+  danish ??= readNotes();
+  const keys = notes.length ? notes : [`${pathOf(compat)} ${browser}`];
+  const missing = keys.filter((n) => !danish.has(n));
+  for (const n of missing) {
+    if (reported.has(n)) continue;
+    reported.add(n);
+    console.warn(`kompatibilitet: noter.txt mangler en dansk tekst (${pathOf(compat)}, ${name}) til\n== ${n}`);
+  }
+  if (missing.length) return null;
+  return keys.map((n) => noteHtml(danish.get(n))).join(' ');
 }
 
 // True when at least one of the shown browsers ships the feature without a flag.
@@ -118,9 +190,17 @@ export function compatTable(compat) {
   if (st.deprecated) marks.push('<strong>Forældet:</strong> funktionen er på vej ud af standarden; brug den ikke i ny kode.');
   if (st.experimental) marks.push('<strong>Eksperimentel:</strong> funktionen kan stadig ændre sig, og browserne understøtter den forskelligt.');
   if (st.standard_track === false) marks.push('<strong>Ikke standard:</strong> funktionen er ikke med i en standard og virker måske kun i enkelte browsere.');
+  // A partial cell points to its Danish note under the table; browsers with the same note share it.
+  const footnotes = [];
   const rows = BROWSERS.map(([k, name]) => {
     const s = supportText(compat.support?.[k]);
-    return `<tr><td>${esc(name)}</td><td>${esc(s.text)}</td></tr>`;
+    let text = esc(s.text);
+    const note = s.partial ? danishNote(s.notes, compat, k, name) : null;
+    if (note) {
+      if (!footnotes.includes(note)) footnotes.push(note);
+      text += ` (note ${footnotes.indexOf(note) + 1})`;
+    }
+    return `<tr><td>${esc(name)}</td><td>${text}</td></tr>`;
   });
   const partial = BROWSERS.some(([k]) => supportText(compat.support?.[k]).partial);
   return [
@@ -131,6 +211,7 @@ export function compatTable(compat) {
     ...rows,
     '</table>',
     partial ? '<p class="note">"Delvis" betyder, at browseren kun har en del af funktionen eller har kendte afvigelser fra standarden; afprøv siden i den browser.</p>' : '',
+    footnotes.length ? ['<ol class="note">', ...footnotes.map((n) => `<li>${n}</li>`), '</ol>'].join('\n') : '',
   ]
     .filter(Boolean)
     .join('\n');

@@ -2,9 +2,10 @@
 // and JavaScript members carry the support table made from the pinned compatibility data.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { noteHtml, readNotes } from '../lib/compat.mjs';
 import { checkStructure } from './structure-check.mjs';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..', '..', '..', 'data', 'Program', 'Struktur');
@@ -62,4 +63,46 @@ test('a feature no browser ships says so at the top of its page', () => {
   assert.match(html, /<h1>path-length<\/h1>\n<p class="note"><strong>Bemærk:<\/strong> Egenskaben path-length er endnu ikke med i nogen af de store browsere/);
   // ... and a shipped one does not.
   assert.doesNotMatch(read('CSS', 'display'), /Bemærk:<\/strong>/);
+});
+
+// Every page of every structure, read once.
+function allPages() {
+  const out = [];
+  for (const structure of readdirSync(root)) {
+    const dir = join(root, structure, 'tekstfiler');
+    if (!existsSync(dir)) continue;
+    for (const f of readdirSync(dir).filter((f) => f.endsWith('.html'))) out.push({ where: `${structure}/${f}`, html: read(structure, f.slice(0, -5)) });
+  }
+  return out;
+}
+
+test('every "delvis" cell points to a Danish note under its table, and every Danish note is used', () => {
+  const notes = readNotes();
+  const unused = new Set([...notes.values()].map(noteHtml));
+  const without = [];
+  let cells = 0;
+  for (const { where, html } of allPages()) {
+    const items = [...(/<\/table>\n(?:<p class="note">.*<\/p>\n)?<ol class="note">\n((?:<li>.*<\/li>\n)+)<\/ol>/.exec(html)?.[1] ?? '').matchAll(/<li>(.*)<\/li>/g)].map((m) => m[1]);
+    for (const m of html.matchAll(/<td>(delvis, [^<]*)<\/td>/g)) {
+      cells++;
+      const n = /\(note (\d+)\)$/.exec(m[1]);
+      if (!n || !items[n[1] - 1]) without.push(`${where}: ${m[1]}`);
+    }
+    // A text is counted as used only when it is made of whole notes joined by blanks.
+    for (const item of items) for (const t of unused) if (item === t || item.startsWith(`${t} `) || item.endsWith(` ${t}`) || item.includes(` ${t} `)) unused.delete(t);
+  }
+  assert.ok(cells > 40, `kun ${cells} delvis-celler`);
+  assert.deepEqual(without, [], 'delvis uden dansk note (skriv den i texts/kompatibilitet/noter.txt)');
+  assert.deepEqual([...unused], [], 'danske noter, som ingen side bruger');
+});
+
+test('the notes file reads entries exactly and refuses broken ones', () => {
+  const notes = readNotes('# c\n== The <code>x</code> value.\nDansk `x`\nfortsat.\n\n== Other.\nTo.\n');
+  assert.deepEqual([...notes], [['The <code>x</code> value.', 'Dansk `x` fortsat.'], ['Other.', 'To.']]);
+  assert.equal(noteHtml('Brug `a < b` her'), 'Brug <code>a &lt; b</code> her');
+  for (const [text, re] of [
+    ['== A\nx\n== A\ny\n', /to gange/],
+    ['tekst\n== A\nx\n', /tekst uden note/],
+    ['== A\n\n== B\nx\n', /"A" har ingen dansk tekst/],
+  ]) assert.throws(() => readNotes(text), re, text);
 });

@@ -139,7 +139,60 @@ test('ARIA, data-* and the obsolete codes have pages, and code pages say what th
     assert.equal(pageOf(old), `foraeldet_${old}`, old);
     assert.ok(read(`foraeldet_${old}`).includes(instead), `${old}: ${instead}`);
   }
-  assert.match(read('ul'), /<dt>Indhold<\/dt>\r?\n<dd>Typisk <a href="li.html">/);
-  assert.match(read('li'), /<dt>Står i<\/dt>\r?\n<dd>Typisk i .*<a href="ul.html">/);
-  assert.match(read('br'), /<dt>Indhold<\/dt>\r?\n<dd>Ingen\./);
+});
+
+// The "Indhold" and "Står i" lines of a code's page as plain text, and the pages they link to.
+function contentModel(el) {
+  const html = pageText(pageOf(el));
+  const dd = (dt) => new RegExp(`<dt>${dt}</dt>\\r?\\n<dd>(.*)</dd>`).exec(html)?.[1] ?? '';
+  const plain = (s) => s.replace(/<[^>]+>/g, '').replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
+  const links = (s) => [...s.matchAll(/<a href="([^"]+)\.html"><code>&lt;([^&]+)&gt;<\/code><\/a>/g)].map((m) => [m[1], m[2]]);
+  return { content: plain(dd('Indhold')), context: plain(dd('Står i')), links: [...links(dd('Indhold')), ...links(dd('Står i'))] };
+}
+
+test('Html5: what a code may contain and where it may stand follow the HTML standard', () => {
+  const script = ' Desuden må <script> og <template> stå imellem.';
+  const cases = [
+    ['ul', `Nul eller flere <li>-elementer.${script}`, 'Hvor flydende indhold er tilladt.'],
+    ['li', 'Flydende indhold (flow content).', 'Kun i <ul>, <ol> eller <menu>.'],
+    ['p', 'Frasende indhold (phrasing content).', 'Hvor flydende indhold er tilladt, og i <hgroup>.'],
+    ['a', 'Gennemsigtigt: det samme som forælderen må indeholde, men ingen interaktive koder indeni.', 'Hvor frasende indhold er tilladt.'],
+    [
+      'table',
+      `I denne rækkefølge: højst én <caption>, nul eller flere <colgroup>-elementer, højst én <thead>, nul eller flere <tbody>- eller <tr>-elementer og højst én <tfoot>.${script}`,
+      'Hvor flydende indhold er tilladt.',
+    ],
+    ['tr', `Nul eller flere <td>- og <th>-elementer.${script}`, 'Kun i <table>, <tbody>, <tfoot> eller <thead>.'],
+    ['select', `Nul eller flere <option>-, <optgroup>- og <hr>-elementer.${script}`, 'Hvor frasende indhold er tilladt.'],
+    ['option', 'Kun tekst, ingen koder.', 'Kun i <datalist>, <optgroup> eller <select>.'],
+    ['head', 'Metadataindhold (metadata content), heraf højst én <base> og én <title>.', 'Kun i <html> (som første kode).'],
+    ['picture', `Nul eller flere <source>-elementer, derefter én <img>.${script}`, 'Hvor frasende indhold er tilladt.'],
+    // Void, nothing, cells only in rows, alternatives of ancestors, first or last, an ancestor anywhere.
+    ['br', 'Ingen (tomt element).', 'Hvor frasende indhold er tilladt.'],
+    ['iframe', 'Ingen; koden skal stå tom.', 'Hvor frasende indhold er tilladt.'],
+    ['td', 'Flydende indhold (flow content).', 'Kun i <tr>.'],
+    ['dd', 'Flydende indhold (flow content).', 'Kun i <dl> eller i en <div> i <dl>.'],
+    ['figure', 'Flydende indhold (flow content) og højst én <figcaption>, som står først eller sidst.', 'Hvor flydende indhold er tilladt.'],
+    ['figcaption', 'Flydende indhold (flow content).', 'Kun i <figure> (som første eller sidste kode).'],
+    ['area', 'Ingen (tomt element).', 'Hvor frasende indhold er tilladt, men kun inde i <map>.'],
+    ['html', 'Én <head>, derefter én <body>.', 'Øverst: <html> er dokumentets rod, og alle andre koder står inde i den.'],
+  ];
+  for (const [el, content, context] of cases) {
+    const got = contentModel(el);
+    assert.equal(got.content, content, `${el}: Indhold`);
+    assert.equal(got.context, context, `${el}: Står i`);
+    // Every code named is a link to that code's own page.
+    for (const [pg, name] of got.links) assert.equal(pg, pageOf(name), `${el}: link til ${name}`);
+  }
+  assert.deepEqual(contentModel('ul').links.map(([, n]) => n), ['li', 'script', 'template']);
+});
+
+test('Html5: every code page says what the code may contain and where it may stand', () => {
+  const codes = [...new Set(info.nodes.filter((n) => !n.data.startsWith('foraeldet_') && /<h1>&lt;[a-z]/.test(pageText(n.data))).map((n) => n.text))];
+  assert.ok(codes.length > 100, `kun ${codes.length} koder`);
+  for (const code of codes) {
+    const { content, context } = contentModel(code);
+    assert.match(content, /^\p{Lu}.{8,}\.$/u, `${code}: Indhold`);
+    assert.match(context, /^\p{Lu}.{3,}\.$/u, `${code}: Står i`);
+  }
 });
