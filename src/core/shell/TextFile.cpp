@@ -78,18 +78,51 @@ bool isValidUtf8(const QByteArray& bytes) {
 
 // Windows-1252 with the five unassigned bytes kept as the C1 controls of the same value,
 // so any byte sequence read this way writes back unchanged.
+const char16_t k1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char16_t from1252(unsigned char b) {
+    return (b >= 0x80 && b < 0xA0) ? k1252High[b - 0x80] : char16_t(b);
+}
+
 QString decode1252(const QByteArrayView bytes) {
-    static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString out;
     out.resize(bytes.size());
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(high[b - 0x80]) : QChar(char16_t(b));
+        d[i] = QChar(from1252(b));
     }
+    return out;
+}
+
+// The same straight into UTF-8, for the editor: a large file is not widened to UTF-16 on the way.
+QByteArray decode1252ToUtf8(const QByteArrayView bytes) {
+    qsizetype high = 0;
+    for (const char c : bytes)
+        high += static_cast<unsigned char>(c) >> 7;
+    // Every byte above 0x7F takes two bytes in UTF-8, the punctuation among 0x80-0x9F three.
+    QByteArray out(bytes.size() + 2 * high, Qt::Uninitialized);
+    char* d = out.data();
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x80) {
+            *d++ = c;
+            continue;
+        }
+        const char16_t u = from1252(b);
+        if (u < 0x800) {
+            *d++ = char(0xC0 | (u >> 6));
+            *d++ = char(0x80 | (u & 0x3F));
+        } else {
+            *d++ = char(0xE0 | (u >> 12));
+            *d++ = char(0x80 | ((u >> 6) & 0x3F));
+            *d++ = char(0x80 | (u & 0x3F));
+        }
+    }
+    out.truncate(d - out.constData());
     return out;
 }
 
@@ -422,7 +455,7 @@ QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding, qsizetype* 
         out = escapeUtf8(bytes, bad);
         break;
     case Encoding::Windows1252:
-        out = isAscii(bytes) ? bytes : decode1252(bytes).toUtf8();
+        out = isAscii(bytes) ? bytes : decode1252ToUtf8(bytes);
         break;
     case Encoding::Utf16LE:
     case Encoding::Utf16BE:

@@ -118,6 +118,12 @@ void TestTextFile::undecodableBytesRoundTrip_data() {
         << QByteArray::fromBase64("//7//mHwgf/+/wpxDQ0KY7u/YiB0oIA8b3Bsw6WegA==") << 1;
     QTest::newRow("utf8 double mark") << QByteArray("\xef\xbb\xbf\xef\xbb\xbfx") << 0;
     QTest::newRow("binary as 1252") << QByteArray("\x00\x01\r\x7f\x81\xff\r\r\n\x8d", 10) << 5;
+    // Every byte value: the editor's direct route into UTF-8 must agree with the text route for
+    // each of them (28 controls, DEL and the five unassigned bytes are counted).
+    QByteArray everyByte(256, Qt::Uninitialized);
+    for (int i = 0; i < 256; ++i)
+        everyByte[i] = char(i);
+    QTest::newRow("every byte as 1252") << everyByte << 34;
 }
 
 void TestTextFile::undecodableBytesRoundTrip() {
