@@ -419,7 +419,7 @@ export function keywordTexts() {
       blocks.set(name, (cur = new Map()));
       continue;
     }
-    const m = /^([A-Za-z-]+):\s*(.+)$/.exec(line);
+    const m = /^([A-Za-z][A-Za-z0-9-]*):\s*(.+)$/.exec(line);
     if (!m || !cur) throw new Error(`vaerdier.txt: linjen "${line}" kan ikke læses`);
     if (cur.has(m[1])) throw new Error(`vaerdier.txt: ${m[1]} står to gange i samme blok`);
     cur.set(m[1], m[2]);
@@ -517,10 +517,11 @@ export function cssFunctions() {
 
 export const functionPage = (name) => 'fn-' + name.replace(/\(\)$/, '');
 
-// Browser support of a function: the data keeps most under the value type they belong to.
+// Browser support of a function: the data keeps most under the value type they belong to, and
+// a function named like its type (color(), image()) under that type, not as the type itself.
 function functionCompat(name) {
   const bare = name.replace(/\(\)$/, '');
-  for (const k of [bare, `gradient.${bare}`, `transform-function.${bare}`, `color.${bare}`, `filter-function.${bare}`, `easing-function.${bare}`, `image.${bare}`]) {
+  for (const k of [`gradient.${bare}`, `transform-function.${bare}`, `color.${bare}`, `filter-function.${bare}`, `easing-function.${bare}`, `image.${bare}`, bare]) {
     const c = compatAt(`css.types.${k}`);
     if (c) return c;
   }

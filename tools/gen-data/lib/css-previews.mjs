@@ -13,6 +13,9 @@ export const PREVIEWS = [
   {
     entry: 'CSS kontainer',
     page: 'css-kontainer',
+    use:
+      'Brug den til en faktaboks, et citat eller et kort, der skal skille sig ud fra resten af siden. Skyggen, margenen og polstringen vælges hver for sig, og du kan nøjes med at skrive de grupper, du har valgt. ' +
+      'Vælg værdierne på siden Kontainer i CSS boksen og tryk Preview: boksen skriver stylesheetet i mappen Design og funktioner og viser siden her. Udskriv valgte skriver css-koden ind i det aktive dokument.',
     file: 'cssDesign.css',
     intro: 'En tekstboks med klassen <code>kontainer</code>, formet af værdierne på siden Kontainer i CSS boksen.',
     body: '<div class="kontainer">\nDenne tekst står i en boks med klassen kontainer. Vælg værdier i CSS boksen, og boksen skifter udseende, mens du ser på den.\n</div>',
@@ -27,6 +30,9 @@ export const PREVIEWS = [
   {
     entry: 'CSS rulletekst',
     page: 'css-rulletekst',
+    use:
+      'Brug den med måde til en kort nyhed eller en meddelelse: en tekst i bevægelse er svær at læse, og brugere der har bedt om færre animationer, bør kunne slippe for den. ' +
+      'Vælg værdierne på siden Rulletekst i CSS boksen og tryk Preview: boksen skriver stylesheetet i mappen Design og funktioner og viser siden her. Udskriv skriver css-koden ind i det aktive dokument.',
     file: 'cssDesignRul.css',
     intro: 'En tekst der ruller vandret gennem en boks, styret af en animation med <code>@keyframes</code>.',
     body: '<div class="rulleBoks">\n<div class="rulleElement">Rulletekst med CSS</div>\n</div>',
@@ -61,6 +67,9 @@ export const PREVIEWS = [
   {
     entry: 'CSS Starwars',
     page: 'css-starwars',
+    use:
+      'Effekten passer til en forside eller en sjov intro, ikke til tekst man skal kunne læse i ro. Hældningen styres af vinklen i transform og dybden af perspective. ' +
+      'Vælg værdierne på siden Starwars rulletekst i CSS boksen og tryk Preview: boksen skriver stylesheetet i mappen Design og funktioner og viser siden her. Udskriv skriver css-koden ind i det aktive dokument.',
     file: 'cssStarwars.css',
     intro: 'En tekst der ruller opad på en skrå flade: <code>perspective</code> på den yderste boks og <code>transform</code> på den inderste.',
     body: '<div id="animationBox">\n<div class="boks">\n<div class="rul">Der var engang en tekst, der rullede ud i rummet, længere og længere væk.</div>\n</div>\n</div>',
@@ -103,6 +112,9 @@ export const PREVIEWS = [
   {
     entry: 'CSS Artikel',
     page: 'css-artikel',
+    use:
+      'Spalter egner sig til korte tekster på brede skærme; på en mobil bør der kun være én spalte, så læseren ikke skal rulle op og ned mellem spalterne. ' +
+      'Vælg værdierne på siden Artikelkolonne i CSS boksen og tryk Preview: boksen skriver stylesheetet i mappen Design og funktioner og viser siden her. Udskriv skriver css-koden ind i det aktive dokument.',
     file: 'cssArtikelKolonne.css',
     intro: 'En artikel sat i avisspalter med <code>column-count</code>, <code>column-gap</code> og en streg mellem spalterne.',
     body: `<div class="kolonneKontainer">\n<div class="kolonneOverskrift">Artikel i spalter</div>\n<div class="artikelIndhold">${esc(LOREM)} ${esc(LOREM)}</div>\n</div>`,
@@ -133,7 +145,7 @@ export const PREVIEWS = [
 export function previewPage(p) {
   const html = page({
     title: p.entry,
-    body: [`<h1>${esc(p.entry)}</h1>`, `<p>${p.intro}</p>`, '<div class="forhaandsvisning">', p.body, '</div>'].join('\n'),
+    body: [`<h1>${esc(p.entry)}</h1>`, `<p>${p.intro}</p>`, `<p>${esc(p.use)}</p>`, '<div class="forhaandsvisning">', p.body, '</div>'].join('\n'),
   });
   return html.replace('</head>', `<link rel="stylesheet" type="text/css" href="${FOLDER}/${p.file}">\n</head>`);
 }
@@ -142,6 +154,6 @@ export function overviewPage() {
   const items = PREVIEWS.map((p) => `<li><a href="${p.page}.html">${esc(p.entry)}</a></li>`).join('\n');
   return page({
     title: 'CSS design',
-    body: `<h1>CSS design</h1>\n<p>Fire færdige designs fra CSS boksen. Knappen Preview i boksen skriver designets stylesheet og viser siden her.</p>\n<ul>\n${items}\n</ul>`,
+    body: `<h1>CSS design</h1>\n<p>Fire færdige designs fra CSS boksen: en boks med skygge, en rulletekst, en skrå rulletekst og en artikel i spalter. Knappen Preview i boksen skriver designets stylesheet og viser siden her, så du kan prøve værdierne, før du skriver koden ind i dit dokument.</p>\n<ul>\n${items}\n</ul>`,
   });
 }
