@@ -368,6 +368,12 @@ function ariaBody(name, t) {
   else out.push('<dt>Roller</dt>', '<dd>Alle roller (global attribut)</dd>');
   out.push('<dt>Emne</dt>', `<dd>${link('ARIA', 'ARIA')}</dd>`, '</dl>');
   out.push(...example(t));
+  // The browser data has no table for ARIA attributes (only for the element.aria* properties
+  // that reflect them, which came years later), so the page says what support means here.
+  out.push(
+    '<h2>Browserunderstøttelse</h2>',
+    '<p>ARIA-attributter ændrer ikke, hvordan siden ser ud eller virker. Browseren giver dem videre til hjælpemidlerne, og det gør alle nuværende browsere. Hvad brugeren hører, afhænger af skærmlæseren, så afprøv siden med mindst én, fx Orca på Linux, NVDA på Windows eller VoiceOver på Mac og iPhone.</p>',
+  );
   return out;
 }
 
