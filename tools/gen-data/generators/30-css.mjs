@@ -432,9 +432,11 @@ function keywordRows(p, kw) {
   const wide = cssWideKeywords();
   const own = kw.get(p.name) ?? new Map();
   const all = kw.get('*');
-  return syntaxValues(p.syntax)
-    .words.filter((w) => !wide.includes(w))
-    .map((w) => [w, own.get(w) ?? all.get(w) ?? null]);
+  // The keywords every property takes are explained once, on their own page; a property whose
+  // syntax is nothing but them (all) explains them itself.
+  const words = syntaxValues(p.syntax).words;
+  const ownWords = words.filter((w) => !wide.includes(w));
+  return (ownWords.length ? ownWords : words).map((w) => [w, own.get(w) ?? all.get(w) ?? null]);
 }
 
 function keywordHtml(p, kw) {
