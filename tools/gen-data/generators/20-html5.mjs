@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createRequire } from 'node:module';
-import { compatAt, compatNotice, compatTable } from '../lib/compat.mjs';
+import { compatAt, compatNotice, compatTable, compatTree } from '../lib/compat.mjs';
 import { codeOfLine, contentPhrase, contextPhrase, insertText, loadHtmlFacts } from '../lib/html-facts.mjs';
 import { encodeCp1252 } from '../lib/output.mjs';
 import { esc, page, pageName, writeDesign } from '../lib/page.mjs';
@@ -294,12 +294,23 @@ function elementBody(m, el) {
   return out;
 }
 
+// An attribute of a code: in the HTML data, else in the SVG or MathML data of that code, whose
+// attribute names keep their capitals (viewBox, preserveAspectRatio).
+function attributeCompat(el, attr) {
+  for (const tree of ['html', 'svg', 'mathml']) {
+    const node = compatTree(`${tree}.elements.${el}`);
+    const key = node && Object.keys(node).find((k) => k !== '__compat' && k.toLowerCase() === attr.toLowerCase());
+    if (key && node[key].__compat) return node[key].__compat;
+  }
+  return null;
+}
+
 function attributeBody(m, attr) {
   const t = m.attributeText(attr);
   const global = m.facts.globalAttributes.includes(attr);
   const els = m.attrElements.get(attr) ?? [];
   // Browser support is kept per code; an attribute of several codes shows the first one's.
-  const compatOf = global ? [[null, compatAt(`html.global_attributes.${attr}`)]] : els.map((e) => [e, compatAt(`html.elements.${e}.${attr}`)]);
+  const compatOf = global ? [[null, compatAt(`html.global_attributes.${attr}`)]] : els.map((e) => [e, attributeCompat(e, attr)]);
   const [compatEl, compat] = compatOf.find(([, c]) => c) ?? [null, null];
   const out = [`<h1>${esc(attr)}</h1>`, compatNotice(compat, `Attributten ${attr}`), ...paragraphs(t)].filter(Boolean);
   const notes = notesFor(t, els);
@@ -466,7 +477,7 @@ function buildInfo(m) {
   }
   for (const k of aria.keys()) if (!['ARIA', 'Roller', 'data-*'].includes(k) && !ariaQuery.aria.has(k)) throw new Error(`aria.txt: ${k} findes ikke i aria-query`);
   node(1, 'data-*', INFO_PIC.attribute, 'attribut_data-stjerne');
-  addPage('attribut_data-stjerne', 'data-*', [`<h1>data-*</h1>`, ...paragraphs(ariaText('data-*')), ...example(ariaText('data-*'))]);
+  addPage('attribut_data-stjerne', 'data-*', [`<h1>data-*</h1>`, ...paragraphs(ariaText('data-*')), ...example(ariaText('data-*')), compatTable(compatAt('html.global_attributes.data_attributes'))]);
 
   // Obsolete codes met in old pages, each saying what to use instead.
   const old = readTexts('foraeldede.txt');
