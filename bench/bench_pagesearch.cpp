@@ -1,4 +1,6 @@
-// The information box's page search over 2,000 pages, against grep -rliw on the same folder.
+// The information box's page search over 2,000 pages, against grep -rliw on the same folder; and
+// over the pages of the shipped Html5, CSS and JavaScript structures (DEREREZ_BENCH_DATA names
+// another Program/Struktur folder to compare an older data set).
 #include "ui/structures/PageSearch.h"
 
 #include <QCoreApplication>
@@ -37,6 +39,18 @@ void BM_PageSearch(benchmark::State& state) {
         benchmark::DoNotOptimize(PageSearch::search(dir, QStringLiteral("blokelement")).size());
 }
 BENCHMARK(BM_PageSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ShippedPageSearch(benchmark::State& state) {
+    const QString env = qEnvironmentVariable("DEREREZ_BENCH_DATA");
+    const QString root = env.isEmpty() ? QStringLiteral(DEREREZ_SOURCE_DATA_DIR "/Struktur") : env;
+    for (auto _ : state)
+        for (const char* s : {"Html5", "CSS", "JavaScript"})
+            benchmark::DoNotOptimize(
+                PageSearch::search(root + u'/' + QLatin1String(s) + QStringLiteral("/tekstfiler"),
+                                   QStringLiteral("element"))
+                    .size());
+}
+BENCHMARK(BM_ShippedPageSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GrepRecursiveWord(benchmark::State& state) {
     const QString dir = folder();

@@ -1,7 +1,10 @@
 // Loading and saving a structure file pair of 20,000 nodes, against the floor of reading the two
-// files line by line twice. Run: bench_structures --benchmark_filter=Struktur
+// files line by line twice; and loading the shipped information structures as the information box
+// does (DEREREZ_BENCH_DATA names another Program/Struktur folder to compare an older data set).
+// Run: bench_structures --benchmark_filter=Struktur
 #include "core/structures/TStruktur.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -60,6 +63,29 @@ void BM_StrukturLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StrukturLoad)->Unit(benchmark::kMillisecond);
+
+QString shippedStructures() {
+    const QString env = qEnvironmentVariable("DEREREZ_BENCH_DATA");
+    return env.isEmpty() ? QStringLiteral(DEREREZ_SOURCE_DATA_DIR "/Struktur") : env;
+}
+
+// Argument: which structure, by its place in this list.
+const char* const kShipped[] = {"Html5", "CSS", "JavaScript", "ASP"};
+
+void BM_ShippedStrukturLoad(benchmark::State& state) {
+    const QString name = QLatin1String(kShipped[state.range(0)]);
+    TStruktur t;
+    t.bindInformation(shippedStructures() + u'/' + name);
+    t.setDataOn(true);
+    for (auto _ : state) {
+        if (!t.HentStruktur() || t.nodeCount() == 0)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(t.firstNode());
+    }
+    state.SetLabel(name.toStdString());
+    state.counters["nodes"] = t.nodeCount();
+}
+BENCHMARK(BM_ShippedStrukturLoad)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_StrukturSave(benchmark::State& state) {
     Pair& p = pair();

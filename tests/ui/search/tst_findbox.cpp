@@ -385,6 +385,23 @@ void TestFindBox::pageSearchSharesTheWordRule() {
     QVERIFY(!PageSearch::containsWord(u"_ab", u"ab"));
     QVERIFY(PageSearch::containsWord(u"x (AB).", u"ab"));
     QVERIFY(PageSearch::containsWord(u"Æble æble", u"ÆBLE"));
+
+    // A folder large enough to be searched on several cores: the names come back complete and in
+    // the folder's order, whatever the encoding of each page.
+    QTemporaryDir dir;
+    QStringList expected;
+    for (int i = 0; i < 300; ++i) {
+        const QString name = QStringLiteral("side%1").arg(i, 3, 10, QChar(u'0'));
+        QFile f(dir.filePath(name + QStringLiteral(".html")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        const bool hit = i % 7 == 3;
+        const QString text =
+            hit ? QStringLiteral("<p>Et Æble på siden %1</p>").arg(i) : QStringLiteral("<p>æbler</p>");
+        f.write(i % 2 ? TextFile::encode(text, TextFile::Encoding::Windows1252) : text.toUtf8());
+        if (hit)
+            expected.append(name);
+    }
+    QCOMPARE(PageSearch::search(dir.path(), QStringLiteral("æble")), expected);
 }
 
 QTEST_MAIN(TestFindBox)
