@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <QTextStream>
+
+#include <charconv>
 
 namespace {
 
@@ -99,18 +102,32 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     script.setEditor(&editor);
     script.registerAll(line > 0 ? line - 1 : -1);
 
+    // A whole script's report has a few rows for every line: it is gathered and written at once.
+    const QList<ScriptReportModel::Row>& rows = script.infoBox()->rows();
+    QString report;
+    report.reserve(64 + rows.size() * 24);
     bool faults = false;
-    out << "[Linjeinformation]\n";
-    for (const ScriptReportModel::Row& r : script.infoBox()->rows()) {
+    report += u"[Linjeinformation]\n";
+    for (const ScriptReportModel::Row& r : rows) {
         faults = faults || r.icon == 10;
-        out << (r.icon < 0 ? QStringLiteral("-") : QString::number(r.icon)) << '\t' << r.text << '\n';
+        if (r.icon < 0) {
+            report += u'-';
+        } else {
+            char digits[12];
+            const char* end = std::to_chars(digits, digits + sizeof digits, r.icon).ptr;
+            report += QLatin1String(digits, end);
+        }
+        report += u'\t' % r.text % u'\n';
     }
-    out << "[Variabler]\n";
-    for (const ScriptPairModel::Row& r : script.VariabelDis()->rows())
-        out << r.name << '\t' << r.value << '\n';
-    out << "[Objekter]\n";
-    for (const ScriptPairModel::Row& r : script.ObjektDis()->rows())
-        out << r.name << '\t' << r.value << '\n';
+    auto pairs = [&report](const ScriptPairModel* list) {
+        for (const ScriptPairModel::Row& r : list->rows())
+            report += r.name % u'\t' % r.value % u'\n';
+    };
+    report += u"[Variabler]\n";
+    pairs(script.VariabelDis());
+    report += u"[Objekter]\n";
+    pairs(script.ObjektDis());
+    out << report;
     return failOnFaults && faults ? 1 : 0;
 }
 

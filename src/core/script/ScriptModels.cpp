@@ -1,5 +1,7 @@
 #include "core/script/ScriptModels.h"
 
+#include "core/script/ScriptText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QThreadPool>
@@ -96,7 +98,7 @@ ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& value
     : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
 
 int ScriptPairModel::find(const QString& name) const {
-    if (!m_names.contains(name.toLower()))
+    if (!m_names.contains(ScriptText::lower(name)))
         return -1;
     for (int i = 0; i < count(); ++i)
         if (m_rows.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
@@ -105,7 +107,7 @@ int ScriptPairModel::find(const QString& name) const {
 }
 
 int ScriptPairModel::find(const QString& name, const QString& value) const {
-    if (!m_names.contains(name.toLower()))
+    if (!m_names.contains(ScriptText::lower(name)))
         return -1;
     for (int i = 0; i < count(); ++i) {
         const Row& r = m_rows.at(i);
@@ -128,14 +130,14 @@ void ScriptPairModel::append(const QString& name, const QString& value) {
 void ScriptPairModel::insert(int i, const Row& row) {
     beginInsertRows({}, i, i);
     m_rows.insert(i, row);
-    ++m_names[row.name.toLower()];
+    ++m_names[ScriptText::lower(row.name)];
     endInsertRows();
 }
 
 ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
     beginRemoveRows({}, i, i);
     Row r = m_rows.takeAt(i);
-    auto it = m_names.find(r.name.toLower());
+    auto it = m_names.find(ScriptText::lower(r.name));
     if (it != m_names.end() && --it.value() <= 0)
         m_names.erase(it);
     endRemoveRows();

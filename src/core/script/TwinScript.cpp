@@ -3,7 +3,10 @@
 #include "core/editor/Editor.h"
 #include "core/structures/TStruktur.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -15,6 +18,17 @@ namespace {
     }())
 
 const QString kNotFound = QStringLiteral("Emnet blev ikke fundet.");
+
+// A number's digits without a string of their own, to be joined to a row's text in one go.
+class Digits {
+public:
+    explicit Digits(int n) : m_len(int(std::to_chars(m_buf, m_buf + sizeof m_buf, n).ptr - m_buf)) {}
+    QLatin1String view() const { return QLatin1String(m_buf, m_len); }
+
+private:
+    char m_buf[12];
+    int m_len;
+};
 
 bool eq(const QString& a, QLatin1String b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -146,58 +160,6 @@ bool isPlainNumber(const QString& t) {
 
 } // namespace
 
-// ---------------------------------------------------------------- text routines
-
-QStringList ScriptText::splitAt(const QString& text, QChar c, int max, bool outsideQuotes) {
-    QStringList parts;
-    qsizetype from = 0;
-    bool inQuote = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (outsideQuotes && ch == u'"')
-            inQuote = !inQuote;
-        if (ch != c || inQuote)
-            continue;
-        if (i == 0) {
-            from = 1;
-            continue;
-        }
-        if (max > 0 && parts.size() >= max)
-            continue;
-        parts.append(text.mid(from, i - from).trimmed());
-        from = i + 1;
-    }
-    if (from < text.size())
-        parts.append(text.mid(from).trimmed());
-    return parts;
-}
-
-QStringList ScriptText::split(const QString& text, const QString& separators) {
-    QStringList parts;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (separators.contains(text.at(i))) {
-            parts.append(text.mid(from, i - from));
-            from = i + 1;
-        }
-    }
-    if (from < text.size())
-        parts.append(text.mid(from));
-    return parts;
-}
-
-int ScriptText::commasOutsideQuotes(const QString& text) {
-    int n = 0;
-    bool inQuote = false;
-    for (QChar c : text) {
-        if (c == u'"')
-            inQuote = !inQuote;
-        else if (c == u',' && !inQuote)
-            ++n;
-    }
-    return n;
-}
-
 using ScriptText::splitAt;
 
 // ---------------------------------------------------------------- settings
@@ -222,6 +184,7 @@ void TwinScript::setStrukturValues(TStruktur* tree) {
 
 void TwinScript::valuesReloaded() {
     m_index.build(m_values);
+    m_definitions.clear();
     invalidateAll();
 }
 
@@ -426,17 +389,19 @@ void TwinScript::resetLinjeRec() {
 
 QStringList TwinScript::tokenize(const QString& text) {
     resetLinjeRec();
+    // Words end at spaces outside quotes and parentheses; each is the text between two such spaces.
     QStringList words;
-    QString cur;
+    qsizetype from = 0;
     bool inQuote = false;
     bool inParen = false;
-    auto flush = [&] {
-        const QString w = cur.trimmed();
+    auto flush = [&](qsizetype to) {
+        const QStringView w = QStringView(text).sliced(from, to - from).trimmed();
         if (!w.isEmpty())
-            words.append(w);
-        cur.clear();
+            words.append(w.size() == text.size() ? text : w.toString());
+        from = to + 1;
     };
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'"') {
             ++m_rec.GaseCount;
             inQuote = !inQuote;
@@ -447,12 +412,10 @@ QStringList TwinScript::tokenize(const QString& text) {
             inParen = false;
             ++m_rec.ParentesCount;
         } else if (c == u' ' && !inQuote && !inParen) {
-            flush();
-            continue;
+            flush(i);
         }
-        cur.append(c);
     }
-    flush();
+    flush(text.size());
     return words;
 }
 
@@ -496,11 +459,13 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         report();
         return;
     }
-    linjeTekst = line.toLower();
-    const QStringList words = splitAt(linjeTekst, u' ');
-    const QString first = words.value(0);
+    linjeTekst = ScriptText::lower(line);
+    // The line is trimmed: it is one word without a space; otherwise its first word ends at one.
+    const qsizetype space = linjeTekst.indexOf(u' ');
+    const bool oneWord = space < 0;
+    const QString first = oneWord ? linjeTekst : QStringView(linjeTekst).first(space).trimmed().toString();
     const bool setLine = first == QLatin1String("set");
-    if ((setLine && words.size() == 1) || isSkipWord(first)) {
+    if ((setLine && oneWord) || isSkipWord(first)) {
         ikkeAnalyseret = true;
         report();
         return;
@@ -508,7 +473,7 @@ void TwinScript::analyseLine(int i, const QString& raw) {
 
     QStringList parts;
     if (first == QLatin1String("do") || first == QLatin1String("loop")) {
-        if (words.size() == 1)
+        if (oneWord)
             m_rec.Information = first == QLatin1String("do")
                                     ? TXT("Indleder et loop.")
                                     : TXT("Loop: Afslutter eller forsætter et loop.");
@@ -525,8 +490,14 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         report();
         return;
     } else if (first == QLatin1String("end")) {
-        m_rec.Information = words.size() == 1 ? TXT("End: Afslutning på blok.")
-                                              : TXT("End : Afslutning på ") + words.at(1) + TXT("-blok.");
+        if (oneWord) {
+            m_rec.Information = TXT("End: Afslutning på blok.");
+        } else {
+            const qsizetype next = linjeTekst.indexOf(u' ', space + 1);
+            const QStringView second =
+                QStringView(linjeTekst).sliced(space + 1, (next < 0 ? linjeTekst.size() : next) - space - 1);
+            m_rec.Information = TXT("End : Afslutning på ") % second.trimmed() % TXT("-blok.");
+        }
         report();
         return;
     } else if (first == QLatin1String("case")) {
@@ -635,7 +606,8 @@ bool TwinScript::functionScan(int i, const QString& name, QString& value) {
             const QString raw = m_editor->line(j);
             qsizetype from = raw.startsWith(u' ') ? 1 : 0;
             qsizetype end = raw.indexOf(u' ', from);
-            const QString piece = (end < 0 ? raw.mid(from) : raw.mid(from, end - from)).trimmed().toLower();
+            const QString piece =
+                ScriptText::lower((end < 0 ? raw.mid(from) : raw.mid(from, end - from)).trimmed());
             if (end < 0 && from >= raw.size())
                 continue; // no pieces at all
             m_firstPieces[piece].append(j);
@@ -655,7 +627,7 @@ bool TwinScript::functionScan(int i, const QString& name, QString& value) {
     m_maxRead = std::max(m_maxRead, j == INT_MAX ? m_lineCount : j);
     if (j == INT_MAX || end <= hit)
         return false;
-    value = splitAt(m_editor->line(j), u' ').mid(2).join(QString()).toLower();
+    value = ScriptText::lower(splitAt(m_editor->line(j), u' ').mid(2).join(QString()));
     return true;
 }
 
@@ -667,7 +639,7 @@ void TwinScript::analyseStatement(int i) {
         m_maxRead = std::max(m_maxRead, i + 1 < m_lineCount ? i : m_lineCount);
         if (i + 1 < m_lineCount) {
             QString value;
-            if (functionScan(i, m_rec.Obj.toLower(), value) && !value.isEmpty()) {
+            if (functionScan(i, ScriptText::lower(m_rec.Obj), value) && !value.isEmpty()) {
                 const QString t = typeOf(value);
                 m_rec.VariabelValue = !t.isEmpty()                 ? t
                                       : !m_rec.ReturnVal.isEmpty() ? m_rec.ReturnVal
@@ -911,7 +883,7 @@ void TwinScript::analyseAssignment() {
 // ---------------------------------------------------------------- look-ups
 
 bool TwinScript::findObject(const QString& kind) {
-    const int i = m_index.findObject(kind.toLower());
+    const int i = m_index.findObject(ScriptText::lower(kind));
     if (i < 0)
         return false;
     ObjektIndex = m_index.node(i).icon;
@@ -929,7 +901,7 @@ bool TwinScript::findMember(const QString& name) {
         return false;
     // The object's own members end the search as a Stop node does.
     const int end = std::min(m_rangeEnd, m_index.nextStop(start));
-    const int i = m_index.find(name.toLower(), start, end);
+    const int i = m_index.find(ScriptText::lower(name), start, end);
     if (i < 0)
         return false;
     const ValuesIndex::Node& n = m_index.node(i);
@@ -941,7 +913,7 @@ bool TwinScript::findMember(const QString& name) {
 }
 
 bool TwinScript::findGroup(const QString& name) {
-    const int i = m_index.find(name.toLower(), 0, m_index.firstStop());
+    const int i = m_index.find(ScriptText::lower(name), 0, m_index.firstStop());
     if (i < 0)
         return false;
     ValueNode = i + 1 < m_index.size() ? i + 1 : -1;
@@ -953,7 +925,7 @@ bool TwinScript::findInGroup(const QString& group, const QString& name) {
     if (!findGroup(group) || ValueNode < 0)
         return false;
     const int end = std::min(m_groupEnd, m_index.nextStop(ValueNode));
-    const int i = m_index.find(name.toLower(), ValueNode, end);
+    const int i = m_index.find(ScriptText::lower(name), ValueNode, end);
     if (i < 0)
         return false;
     ValueNode = i;
@@ -967,71 +939,81 @@ QString TwinScript::groupType() const {
 }
 
 bool TwinScript::isSkipWord(const QString& word) const {
-    return !word.isEmpty() && m_index.keyword(word.toLower()) == 0;
+    return !word.isEmpty() && m_index.keyword(ScriptText::lower(word)) == 0;
+}
+
+// A node's data line "return|required|optional", read once per load of the values structure.
+const TwinScript::Definition& TwinScript::definition(int node) {
+    if (m_definitions.size() != size_t(m_index.size()))
+        m_definitions.assign(size_t(m_index.size()), std::nullopt);
+    std::optional<Definition>& slot = m_definitions[size_t(node)];
+    if (slot)
+        return *slot;
+    Definition& d = slot.emplace();
+    QStringList fields = m_index.node(node).data.split(u'|');
+    d.returnCode = returnCode(fields.at(0));
+    d.returnName = typeName(d.returnCode, false);
+    if (fields.size() < 2)
+        return d;
+    if (fields.at(1) == QLatin1String("?"))
+        fields[1] = QStringLiteral("0");
+    d.hasParameters = true;
+    d.anyCount = fields.at(1) == QLatin1String("0");
+    d.required = paramCountOf(fields.at(1));
+    d.optional = fields.size() > 2 ? paramCountOf(fields.at(2)) : 0;
+    auto names = [&d](const QString& field) {
+        QStringList out;
+        if (field.isEmpty() || field == QLatin1String("-"))
+            return out;
+        for (const QString& c : field.split(u',')) {
+            bool isNumber = false;
+            const int v = c.trimmed().toInt(&isNumber);
+            if (!isNumber)
+                d.typesKnown = false;
+            out.append(typeName(v, true));
+        }
+        return out;
+    };
+    d.paraTypes =
+        (d.required == 1 ? TXT("Parametertype: ") : TXT("Parametertyper: ")) + names(fields.at(1)).join(u',');
+    if (fields.size() > 2)
+        d.paraTypes += QStringLiteral(" [") + names(fields.at(2)).join(u',') + u']';
+    return d;
 }
 
 bool TwinScript::readDefinition() {
     returnIndex = 0;
     if (GlobalNode < 0)
         return false;
-    const ValuesIndex::Node& node = m_index.node(GlobalNode);
-    if (!node.hasData) {
+    if (!m_index.node(GlobalNode).hasData) {
         message(TXT("Fejl: Manglende data i kontrolstrukturen."));
         return false;
     }
-    aDef = node.data.split(u'|');
-    const int code = returnCode(aDef.at(0));
-    const QString returnName = typeName(code, false);
-    returnIndex = code;
-    if (aDef.size() >= 2 && aDef.at(1) == QLatin1String("?"))
-        aDef[1] = QStringLiteral("0");
-    int required = 0;
-    if (aDef.size() < 2) {
+    const Definition& d = definition(GlobalNode);
+    returnIndex = d.returnCode;
+    if (!d.hasParameters) {
         if (m_rec.ParamCount > 0) {
             m_rec.Info = TXT("Parameterfejl");
             return false;
         }
-    } else {
-        required = paramCountOf(aDef.at(1));
-        const int optional = aDef.size() > 2 ? paramCountOf(aDef.at(2)) : 0;
-        if ((m_rec.ParamCount < required || m_rec.ParamCount > required + optional) &&
-            aDef.at(1) != QLatin1String("0")) {
-            m_rec.Info = TXT("Kontroller for parameterfejl.");
-            return false;
-        }
+    } else if ((m_rec.ParamCount < d.required || m_rec.ParamCount > d.required + d.optional) && !d.anyCount) {
+        m_rec.Info = TXT("Kontroller for parameterfejl.");
+        return false;
     }
-    if (required > 0) {
-        bool ok = true;
-        auto names = [&](const QString& field) {
-            QStringList out;
-            if (field.isEmpty() || field == QLatin1String("-"))
-                return out;
-            for (const QString& c : field.split(u',')) {
-                bool isNumber = false;
-                const int v = c.trimmed().toInt(&isNumber);
-                if (!isNumber)
-                    ok = false;
-                out.append(typeName(v, true));
-            }
-            return out;
-        };
-        QString text =
-            (required == 1 ? TXT("Parametertype: ") : TXT("Parametertyper: ")) + names(aDef.at(1)).join(u',');
-        if (aDef.size() > 2)
-            text += QStringLiteral(" [") + names(aDef.at(2)).join(u',') + u']';
-        if (!ok) {
+    if (d.required > 0) {
+        if (!d.typesKnown) {
             message(TXT("Der opstod en ukendt fejl!"));
             return false;
         }
-        m_rec.Paratype = text;
+        m_rec.Paratype = d.paraTypes;
     } else if (m_rec.ParamCount > 0) {
         m_rec.Paratype = TXT("Metode uden parameter.");
     }
-    m_rec.ReturnVal = returnName;
+    m_rec.ReturnVal = d.returnName;
     if (returnIndex >= 50)
-        m_rec.Objekt = returnName;
+        m_rec.Objekt = d.returnName;
     else if (linjeTekst.count(u'=') == 1)
-        m_rec.VariabelValue = returnName;
+        m_rec.VariabelValue = d.returnName;
     return true;
 }
 
@@ -1176,9 +1158,9 @@ bool TwinScript::isComparison(const QString& text) {
         m_rec.VariabelValue = QStringLiteral("boolean");
         return true;
     }
-    const int e = int(splitAt(text, u'=', 0, true).size());
-    const int g = int(splitAt(text, u'>', 0, true).size());
-    const int l = int(splitAt(text, u'<', 0, true).size());
+    const int e = ScriptText::partCount(text, u'=', 0, true);
+    const int g = ScriptText::partCount(text, u'>', 0, true);
+    const int l = ScriptText::partCount(text, u'<', 0, true);
     const bool candidate = (e == 2 && ((g == 1 && l == 1) || (g == 2 && l == 1) || (g == 1 && l == 2))) ||
                            (e != 2 && g == 2 && e == 1 && (l == 1 || l == 2)) ||
                            (e != 2 && g != 2 && l == 2 && e == 1 && (g == 1 || g == 2));
@@ -1234,7 +1216,7 @@ bool TwinScript::isComparison(const QString& text) {
 }
 
 void TwinScript::itemKindOf(const QString& collection) {
-    const QString c = collection.toLower();
+    const QString c = ScriptText::lower(collection);
     if (c == QLatin1String("drives")) {
         m_rec.Objekt = QStringLiteral("drive");
         m_rec.PreObjekt = QStringLiteral("filesystemobject");
@@ -1258,12 +1240,12 @@ void TwinScript::itemKindOf(const QString& collection) {
 
 void TwinScript::report() {
     ScriptReportModel& box = *m_infoBox;
-    const QString number = QString::number(LinjeNummer);
+    const Digits number(LinjeNummer);
     if (ikkeAnalyseret) {
         if (!IkkeNonAna) {
             if (box.count() > 0 && !RecErUdskrevet)
                 box.append(QString(), -1);
-            box.append(number + TXT(": Ikke analyseret."), 9);
+            box.append(number.view() % TXT(": Ikke analyseret."), 9);
         }
         return;
     }
@@ -1274,7 +1256,7 @@ void TwinScript::report() {
     if (KunFejlInfo) {
         if (r.Info.isEmpty() && !r.ParentesError)
             return;
-        box.append(TXT("Linje: ") + number, 9);
+        box.append(TXT("Linje: ") % number.view(), 9);
         if (!r.Emne.isEmpty())
             box.append(TXT("Emne: ") + r.Emne, 8);
         if (!r.Info.isEmpty())
@@ -1289,7 +1271,7 @@ void TwinScript::report() {
     if (RecErUdskrevet)
         box.append(QString(), -1);
     else
-        box.append(TXT("Linje: ") + number, 9);
+        box.append(TXT("Linje: ") % number.view(), 9);
     if (!r.Emne.isEmpty())
         box.append(TXT("Emne: ") + r.Emne, 8);
     if (!r.Information.isEmpty())
@@ -1342,7 +1324,7 @@ void TwinScript::report() {
     if (!r.Parametre.isEmpty())
         box.append(TXT("Parametre: ") + r.Parametre, -1);
     if (r.ParamCount > 0)
-        box.append(TXT("Antal: ") + QString::number(r.ParamCount), -1);
+        box.append(TXT("Antal: ") % Digits(r.ParamCount).view(), -1);
     if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
         box.append(TXT("*Variabel: ") + r.Obj, -1);
         box.append(TXT("*Værdi: ") + r.VariabelValue, -1);
