@@ -101,7 +101,7 @@ int ScriptPairModel::find(const QString& name) const {
     if (!m_names.contains(ScriptText::lower(name)))
         return -1;
     for (int i = 0; i < count(); ++i)
-        if (m_rows.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+        if (ScriptText::sameText(m_rows.at(i).name, name))
             return i;
     return -1;
 }
@@ -111,8 +111,7 @@ int ScriptPairModel::find(const QString& name, const QString& value) const {
         return -1;
     for (int i = 0; i < count(); ++i) {
         const Row& r = m_rows.at(i);
-        if (r.name.compare(name, Qt::CaseInsensitive) == 0 &&
-            r.value.compare(value, Qt::CaseInsensitive) == 0)
+        if (ScriptText::sameText(r.name, name) && ScriptText::sameText(r.value, value))
             return i;
     }
     return -1;

@@ -73,3 +73,6 @@ private:
     QList<Row> m_rows;
     QHash<QString, int> m_names; // lower-cased name -> number of rows with it
 };
+
+Q_DECLARE_TYPEINFO(ScriptReportModel::Row, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(ScriptPairModel::Row, Q_RELOCATABLE_TYPE);

@@ -97,3 +97,34 @@ QString ScriptText::lower(const QString& text) {
             q[i] = QChar(q[i].unicode() + (u'a' - u'A'));
     return out;
 }
+
+namespace {
+
+constexpr char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+template <typename Text> bool sameTextImpl(QStringView a, Text b) {
+    // QString::compare never finds texts of two lengths equal, whatever their case.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = QChar(b[i]).unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (asciiLower(x) != asciiLower(y))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ScriptText::sameText(QStringView a, QStringView b) {
+    return sameTextImpl(a, b);
+}
+
+bool ScriptText::sameText(QStringView a, QLatin1String b) {
+    return sameTextImpl(a, b);
+}

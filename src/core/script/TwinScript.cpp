@@ -31,7 +31,15 @@ private:
 };
 
 bool eq(const QString& a, QLatin1String b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return ScriptText::sameText(a, b);
+}
+
+// A report row of a label and a value, in one allocation (QString + QString copies and then grows).
+QString labelled(QStringView label, QStringView value) {
+    QString row(label.size() + value.size(), Qt::Uninitialized);
+    QChar* out = std::copy(label.begin(), label.end(), row.data());
+    std::copy(value.begin(), value.end(), out);
+    return row;
 }
 
 // Names of the type codes; 9 is "?" as a parameter type and has no name as a return type.
@@ -252,8 +260,8 @@ void TwinScript::registerVariable() {
         const QList<ScriptPairModel::Row>& rows = m_var->rows();
         for (int i = 0; i < rows.size(); ++i) {
             const ScriptPairModel::Row& r = rows.at(i);
-            if (r.name.compare(m_rec.Obj, Qt::CaseInsensitive) == 0 &&
-                (r.value.compare(m_rec.VariabelValue, Qt::CaseInsensitive) == 0 ||
+            if (ScriptText::sameText(r.name, m_rec.Obj) &&
+                (ScriptText::sameText(r.value, m_rec.VariabelValue) ||
                  eq(r.value, QLatin1String("function")))) {
                 ScriptPairModel::Row taken = m_var->takeAt(i);
                 m_ops.push_back({ListOp::VarRemove, i, taken.name, taken.value});
@@ -895,7 +903,7 @@ bool TwinScript::findObject(const QString& kind) {
 
 bool TwinScript::findMember(const QString& name) {
     int start = GlobalNode;
-    if (start >= 0 && m_rec.PreObjekt.compare(name, Qt::CaseInsensitive) == 0 && m_index.node(start).icon < 4)
+    if (start >= 0 && ScriptText::sameText(m_rec.PreObjekt, name) && m_index.node(start).icon < 4)
         --start;
     if (start < 0)
         return false;
@@ -1258,7 +1266,7 @@ void TwinScript::report() {
             return;
         box.append(TXT("Linje: ") % number.view(), 9);
         if (!r.Emne.isEmpty())
-            box.append(TXT("Emne: ") + r.Emne, 8);
+            box.append(labelled(TXT("Emne: "), r.Emne), 8);
         if (!r.Info.isEmpty())
             box.append(r.Info, 10);
         if (!r.Information.isEmpty())
@@ -1273,7 +1281,7 @@ void TwinScript::report() {
     else
         box.append(TXT("Linje: ") % number.view(), 9);
     if (!r.Emne.isEmpty())
-        box.append(TXT("Emne: ") + r.Emne, 8);
+        box.append(labelled(TXT("Emne: "), r.Emne), 8);
     if (!r.Information.isEmpty())
         box.append(r.Information, 11);
     if (!r.Info.isEmpty())
@@ -1283,55 +1291,55 @@ void TwinScript::report() {
     const bool generalObject = r.Objekt == QLatin1String("object");
     if (!r.PreObjekt.isEmpty() && !generalObject) {
         if (ObjektIndex == 1)
-            box.append(TXT("PreProperty: ") + r.PreObjekt, 1);
+            box.append(labelled(TXT("PreProperty: "), r.PreObjekt), 1);
         else if (ObjektIndex == 2)
-            box.append(TXT("VbScript: ") + funktionsTekst, 8);
+            box.append(labelled(TXT("VbScript: "), funktionsTekst), 8);
         else
-            box.append(TXT("PreObjekt: ") + r.PreObjekt, 0);
+            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), 0);
     }
     if (!r.Objekt.isEmpty()) {
-        box.append(TXT("Objekt: ") + r.Objekt, 0);
+        box.append(labelled(TXT("Objekt: "), r.Objekt), 0);
         if (!r.Obj.isEmpty())
-            box.append(TXT("Objektinstans: ") + r.Obj, 0);
+            box.append(labelled(TXT("Objektinstans: "), r.Obj), 0);
     }
     if (!r.Metode.isEmpty()) {
         if (!r.PreObjekt.isEmpty() && generalObject)
-            box.append(TXT("PreObjekt: ") + r.PreObjekt, ObjektIndex);
+            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), ObjektIndex);
         switch (MetodeIndex) {
         case 0:
-            box.append(TXT("Objekt: ") + r.Metode, 0);
+            box.append(labelled(TXT("Objekt: "), r.Metode), 0);
             break;
         case 1:
-            box.append(TXT("Property: ") + r.Metode, 1);
+            box.append(labelled(TXT("Property: "), r.Metode), 1);
             break;
         case 2:
-            box.append(TXT("Function: ") + r.Metode, 2);
+            box.append(labelled(TXT("Function: "), r.Metode), 2);
             break;
         case 3:
-            box.append(TXT("Sub: ") + r.Metode, 3);
+            box.append(labelled(TXT("Sub: "), r.Metode), 3);
             break;
         default:
-            box.append(TXT("Metode: ") + r.Metode, -1);
+            box.append(labelled(TXT("Metode: "), r.Metode), -1);
             break;
         }
     }
     if (!r.ReturnVal.isEmpty())
-        box.append(TXT("Returneringsværdi: ") + r.ReturnVal, -1);
+        box.append(labelled(TXT("Returneringsværdi: "), r.ReturnVal), -1);
     if (!r.Paratype.isEmpty())
-        box.append(u'*' + r.Paratype, -1);
+        box.append(u'*' % r.Paratype, -1);
     if (!paraArray.isEmpty())
-        box.append(TXT("*Indførte: ") + paraArray.join(u','), -1);
+        box.append(labelled(TXT("*Indførte: "), paraArray.join(u',')), -1);
     if (!r.Parametre.isEmpty())
-        box.append(TXT("Parametre: ") + r.Parametre, -1);
+        box.append(labelled(TXT("Parametre: "), r.Parametre), -1);
     if (r.ParamCount > 0)
         box.append(TXT("Antal: ") % Digits(r.ParamCount).view(), -1);
     if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(TXT("*Variabel: ") + r.Obj, -1);
-        box.append(TXT("*Værdi: ") + r.VariabelValue, -1);
+        box.append(labelled(TXT("*Variabel: "), r.Obj), -1);
+        box.append(labelled(TXT("*Værdi: "), r.VariabelValue), -1);
     } else if (!r.Obj.isEmpty() && r.Objekt.isEmpty()) {
-        box.append(TXT("Obj: ") + r.Obj, -1);
+        box.append(labelled(TXT("Obj: "), r.Obj), -1);
     } else if (r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(TXT("Værdi: ") + r.VariabelValue, -1);
+        box.append(labelled(TXT("Værdi: "), r.VariabelValue), -1);
     }
     RecErUdskrevet = true;
 }
