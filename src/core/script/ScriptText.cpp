@@ -98,6 +98,19 @@ QString ScriptText::lower(const QString& text) {
     return out;
 }
 
+void ScriptText::assignLower(QString& out, QStringView text) {
+    out.resize(text.size());
+    QChar* q = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            out = text.toString().toLower();
+            return;
+        }
+        q[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+}
+
 namespace {
 
 constexpr char16_t asciiLower(char16_t c) {

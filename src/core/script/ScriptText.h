@@ -16,6 +16,8 @@ int commasOutsideQuotes(QStringView text);
 // QString::toLower with a fast path for ASCII text, which script text nearly always is: an
 // already lower-case text is returned shared, without a copy.
 QString lower(const QString& text);
+// Sets out to the lower-cased text, reusing out's buffer where it can.
+void assignLower(QString& out, QStringView text);
 // Equal when letter case is ignored, as QString::compare with Qt::CaseInsensitive; ASCII text is
 // compared without the Unicode case tables.
 bool sameText(QStringView a, QStringView b);

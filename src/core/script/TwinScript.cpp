@@ -529,7 +529,16 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         parts = {linjeTekst};
         ifType = true;
     } else {
-        parts = splitAt(linjeTekst, u'=', 1);
+        // Cut at the first equals sign (never the first character); a part after it, even a
+        // blank one, makes the line an assignment.
+        const qsizetype equals = linjeTekst.indexOf(u'=');
+        if (equals < 0) {
+            parts = {linjeTekst};
+        } else {
+            parts = {QStringView(linjeTekst).first(equals).trimmed().toString()};
+            if (equals + 1 < linjeTekst.size())
+                parts.append(QStringView(linjeTekst).sliced(equals + 1).trimmed().toString());
+        }
     }
 
     if (parts.size() >= 2) {
@@ -610,14 +619,15 @@ bool TwinScript::functionScan(int i, const QString& name, QString& value) {
     if (!m_scanReady) {
         // The first piece of every raw line, cut as the scan cuts it, by line.
         m_firstPieces.clear();
+        QString piece;
         for (int j = 0; j < m_lineCount; ++j) {
             const QString raw = m_editor->line(j);
-            qsizetype from = raw.startsWith(u' ') ? 1 : 0;
-            qsizetype end = raw.indexOf(u' ', from);
-            const QString piece =
-                ScriptText::lower((end < 0 ? raw.mid(from) : raw.mid(from, end - from)).trimmed());
-            if (end < 0 && from >= raw.size())
+            const qsizetype from = raw.startsWith(u' ') ? 1 : 0;
+            if (from >= raw.size())
                 continue; // no pieces at all
+            const qsizetype end = raw.indexOf(u' ', from);
+            ScriptText::assignLower(
+                piece, QStringView(raw).sliced(from, (end < 0 ? raw.size() : end) - from).trimmed());
             m_firstPieces[piece].append(j);
         }
         m_scanReady = true;
@@ -1135,7 +1145,7 @@ QString TwinScript::callType(const QString& expr) {
     const QStringList parts = splitAt(expr, u'.');
     bool found = false;
     if (parts.size() == 1)
-        found = findInGroup(QStringLiteral("Funktioner"), parts.at(0));
+        found = findInGroup(QStringLiteral("funktioner"), parts.at(0));
     else if (parts.size() == 2)
         found = findInGroup(findInRec(parts.at(0)), parts.at(1));
     return found ? groupType() : QString();
