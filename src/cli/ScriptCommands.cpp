@@ -28,6 +28,45 @@ int usageError(QTextStream& err, const QString& message) {
     return 2;
 }
 
+// The report goes out in large pieces: neither field by field through the stream nor gathered whole.
+class ReportWriter {
+public:
+    explicit ReportWriter(QTextStream& out) : m_out(out) { m_pending.reserve(kPiece + 4096); }
+
+    void text(QStringView t) {
+        m_pending += t;
+        written();
+    }
+    void row(const ScriptReportModel::Row& r) {
+        if (r.icon < 0) {
+            m_pending += u'-';
+        } else {
+            char digits[12];
+            const char* end = std::to_chars(digits, digits + sizeof digits, r.icon).ptr;
+            m_pending += QLatin1String(digits, end);
+        }
+        m_pending += u'\t' % r.text % u'\n';
+        written();
+    }
+    void pair(const ScriptPairModel::Row& r) {
+        m_pending += r.name % u'\t' % r.value % u'\n';
+        written();
+    }
+    void flush() {
+        m_out << m_pending;
+        m_pending.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 16;
+    void written() {
+        if (m_pending.size() >= kPiece)
+            flush();
+    }
+    QTextStream& m_out;
+    QString m_pending;
+};
+
 // The values structure's folder: the workspace's when one is named, else the shipped data.
 QString scriptFolder(const QString& workspace) {
     if (!workspace.isEmpty()) {
@@ -100,34 +139,32 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     script.KunFejlInfo = onlyFaults;
     script.IkkeNonAna = hideNotAnalysed;
     script.setEditor(&editor);
-    script.registerAll(line > 0 ? line - 1 : -1);
 
-    // A whole script's report has a few rows for every line: it is gathered and written at once.
-    const QList<ScriptReportModel::Row>& rows = script.infoBox()->rows();
-    QString report;
-    report.reserve(64 + rows.size() * 24);
+    ReportWriter report(out);
     bool faults = false;
-    report += u"[Linjeinformation]\n";
-    for (const ScriptReportModel::Row& r : rows) {
+    auto row = [&](const ScriptReportModel::Row& r) {
         faults = faults || r.icon == 10;
-        if (r.icon < 0) {
-            report += u'-';
-        } else {
-            char digits[12];
-            const char* end = std::to_chars(digits, digits + sizeof digits, r.icon).ptr;
-            report += QLatin1String(digits, end);
-        }
-        report += u'\t' % r.text % u'\n';
-    }
-    auto pairs = [&report](const ScriptPairModel* list) {
-        for (const ScriptPairModel::Row& r : list->rows())
-            report += r.name % u'\t' % r.value % u'\n';
+        report.row(r);
     };
-    report += u"[Variabler]\n";
-    pairs(script.VariabelDis());
-    report += u"[Objekter]\n";
-    pairs(script.ObjektDis());
-    out << report;
+    report.text(u"[Linjeinformation]\n");
+    if (line > 0) {
+        // Only the rows of the line asked for are left in the report.
+        script.registerAll(line - 1);
+        for (const ScriptReportModel::Row& r : script.infoBox()->rows())
+            row(r);
+    } else {
+        // A whole script's rows are written as they come rather than kept.
+        script.infoBox()->setSink(row);
+        script.registerAll(-1);
+        script.infoBox()->setSink({});
+    }
+    report.text(u"[Variabler]\n");
+    for (const ScriptPairModel::Row& r : script.VariabelDis()->rows())
+        report.pair(r);
+    report.text(u"[Objekter]\n");
+    for (const ScriptPairModel::Row& r : script.ObjektDis()->rows())
+        report.pair(r);
+    report.flush();
     return failOnFaults && faults ? 1 : 0;
 }
 

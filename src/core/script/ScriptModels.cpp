@@ -7,13 +7,19 @@
 #include <QThreadPool>
 
 void ScriptReportModel::append(const QString& text, int icon) {
+    ++m_added;
+    m_last = {text, icon};
+    if (m_sink) {
+        m_sink(m_last);
+        return;
+    }
     if (m_batch) {
-        m_rows.append({text, icon});
+        m_rows.append(m_last);
         return;
     }
     const int n = count();
     beginInsertRows({}, n, n);
-    m_rows.append({text, icon});
+    m_rows.append(m_last);
     endInsertRows();
 }
 
@@ -44,6 +50,8 @@ static void discard(QList<ScriptReportModel::Row>& rows) {
 }
 
 void ScriptReportModel::clear() {
+    m_added = 0;
+    m_last = {};
     if (m_batch) {
         discard(m_rows);
         return;

@@ -1261,13 +1261,13 @@ void TwinScript::report() {
     const Digits number(LinjeNummer);
     if (ikkeAnalyseret) {
         if (!IkkeNonAna) {
-            if (box.count() > 0 && !RecErUdskrevet)
+            if (box.added() > 0 && !RecErUdskrevet)
                 box.append(QString(), -1);
             box.append(number.view() % TXT(": Ikke analyseret."), 9);
         }
         return;
     }
-    if (box.count() > 1 && !RecErUdskrevet && !box.rows().last().text.isEmpty())
+    if (box.added() > 1 && !RecErUdskrevet && !box.lastAdded().text.isEmpty())
         box.append(QString(), -1);
     const TlinjeRecord& r = m_rec;
     const QString parenFault = TXT("Der er måske noget galt med parenteserne.");

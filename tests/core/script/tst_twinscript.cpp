@@ -173,6 +173,27 @@ void TestTwinScript::reportModes() {
              QStringLiteral("9\tLinje: 2\n10\tDer er måske noget galt med parenteserne.\n-\t\n"));
     // Only an explanation: nothing in only-faults mode.
     QCOMPARE(run(s, e, script, 1), QString());
+
+    // Rows handed to a sink are the rows that would be kept, in every mode.
+    const QString mixed =
+        QStringLiteral("Do\nx = (a\nDim y\n\nz = 1\nSet fso = CreateObject(\"Scripting.FileSystemObject\")\n"
+                       "If q = 1 Then\nn = fso.Count\nDim w");
+    for (const bool faultsOnly : {false, true}) {
+        for (const bool hideNotAnalysed : {false, true}) {
+            s.KunFejlInfo = faultsOnly;
+            s.IkkeNonAna = hideNotAnalysed;
+            const QString kept = run(s, e, mixed, 0);
+            QString handed;
+            s.infoBox()->setSink([&handed](const ScriptReportModel::Row& r) {
+                handed +=
+                    (r.icon < 0 ? QStringLiteral("-") : QString::number(r.icon)) + u'\t' + r.text + u'\n';
+            });
+            run(s, e, mixed, 0);
+            s.infoBox()->setSink({});
+            QCOMPARE(s.infoBox()->count(), 0);
+            QCOMPARE(handed, kept);
+        }
+    }
 }
 
 void TestTwinScript::fixtureValues() {
