@@ -365,6 +365,8 @@ void TwinScript::registerAll(int toLinjeNo) {
         restartJournal();
     else
         start = resumePoint(last);
+    if (all)
+        m_entries.reserve(size_t(m_lineCount));
     m_infoBox->clear();
     m_infoBox->beginBatch();
     if (m_bar)
@@ -455,7 +457,7 @@ bool TwinScript::loopCondition() {
 }
 
 void TwinScript::analyseLine(int i, const QString& raw) {
-    const QString line = raw.trimmed();
+    const QStringView line = QStringView(raw).trimmed();
     if (line.isEmpty() || line.at(0) == u'<' || line.at(0) == u'\'')
         return;
     resetLinjeRec();
@@ -467,7 +469,7 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         report();
         return;
     }
-    linjeTekst = ScriptText::lower(line);
+    ScriptText::assignLower(linjeTekst, line);
     // The line is trimmed: it is one word without a space; otherwise its first word ends at one.
     const qsizetype space = linjeTekst.indexOf(u' ');
     const bool oneWord = space < 0;
