@@ -401,6 +401,7 @@ QStringList TwinScript::tokenize(const QString& text) {
     resetLinjeRec();
     // Words end at spaces outside quotes and parentheses; each is the text between two such spaces.
     QStringList words;
+    words.reserve(text.count(u' ') + 1);
     qsizetype from = 0;
     bool inQuote = false;
     bool inParen = false;
