@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <climits>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -194,7 +195,7 @@ private:
     int m_maxRead = 0;
 
     // journal of the lists and the search state, one entry per analysed line
-    std::vector<ListOp> m_ops;
+    std::deque<ListOp> m_ops; // grows without moving what it holds
     std::vector<LineEntry> m_entries;
     int m_dirtyFrom = INT_MAX;
     bool m_notified = false;
