@@ -49,6 +49,22 @@ void BM_AnalyseWhole(benchmark::State& state) {
 }
 BENCHMARK(BM_AnalyseWhole)->Unit(benchmark::kMillisecond);
 
+// The whole run as the command-line tool runs it: each report row handed on, none kept.
+void BM_AnalyseStreamed(benchmark::State& state) {
+    MemoryEditor editor(scriptBenchText());
+    TwinScript s;
+    s.setStrukturValues(&values());
+    s.setEditor(&editor);
+    qsizetype chars = 0;
+    s.infoBox()->setSink([&chars](const ScriptReportModel::Row& r) { chars += r.text.size(); });
+    for (auto _ : state) {
+        s.registerAll(-1);
+        benchmark::DoNotOptimize(chars);
+    }
+    state.counters["lines"] = editor.lineCount();
+}
+BENCHMARK(BM_AnalyseStreamed)->Unit(benchmark::kMillisecond);
+
 // Enter at the end of line 50,000: a new line below it, then the analysis up to it.
 void BM_EnterAtLine50000(benchmark::State& state) {
     MemoryEditor editor(scriptBenchText());

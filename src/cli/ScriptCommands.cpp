@@ -9,7 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStringBuilder>
 #include <QTextStream>
+
+#include <charconv>
 
 namespace {
 
@@ -24,6 +27,45 @@ int usageError(QTextStream& err, const QString& message) {
     err << message << "\n" << tr("Brug: dererez-cli %1").arg(QString::fromUtf8(analyseUsage)) << "\n";
     return 2;
 }
+
+// The report goes out in large pieces: neither field by field through the stream nor gathered whole.
+class ReportWriter {
+public:
+    explicit ReportWriter(QTextStream& out) : m_out(out) { m_pending.reserve(kPiece + 4096); }
+
+    void text(QStringView t) {
+        m_pending += t;
+        written();
+    }
+    void row(const ScriptReportModel::Row& r) {
+        if (r.icon < 0) {
+            m_pending += u'-';
+        } else {
+            char digits[12];
+            const char* end = std::to_chars(digits, digits + sizeof digits, r.icon).ptr;
+            m_pending += QLatin1String(digits, end);
+        }
+        m_pending += u'\t' % r.text % u'\n';
+        written();
+    }
+    void pair(const ScriptPairModel::Row& r) {
+        m_pending += r.name % u'\t' % r.value % u'\n';
+        written();
+    }
+    void flush() {
+        m_out << m_pending;
+        m_pending.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 16;
+    void written() {
+        if (m_pending.size() >= kPiece)
+            flush();
+    }
+    QTextStream& m_out;
+    QString m_pending;
+};
 
 // The values structure's folder: the workspace's when one is named, else the shipped data.
 QString scriptFolder(const QString& workspace) {
@@ -97,20 +139,32 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     script.KunFejlInfo = onlyFaults;
     script.IkkeNonAna = hideNotAnalysed;
     script.setEditor(&editor);
-    script.registerAll(line > 0 ? line - 1 : -1);
 
+    ReportWriter report(out);
     bool faults = false;
-    out << "[Linjeinformation]\n";
-    for (const ScriptReportModel::Row& r : script.infoBox()->rows()) {
+    auto row = [&](const ScriptReportModel::Row& r) {
         faults = faults || r.icon == 10;
-        out << (r.icon < 0 ? QStringLiteral("-") : QString::number(r.icon)) << '\t' << r.text << '\n';
+        report.row(r);
+    };
+    report.text(u"[Linjeinformation]\n");
+    if (line > 0) {
+        // Only the rows of the line asked for are left in the report.
+        script.registerAll(line - 1);
+        for (const ScriptReportModel::Row& r : script.infoBox()->rows())
+            row(r);
+    } else {
+        // A whole script's rows are written as they come rather than kept.
+        script.infoBox()->setSink(row);
+        script.registerAll(-1);
+        script.infoBox()->setSink({});
     }
-    out << "[Variabler]\n";
+    report.text(u"[Variabler]\n");
     for (const ScriptPairModel::Row& r : script.VariabelDis()->rows())
-        out << r.name << '\t' << r.value << '\n';
-    out << "[Objekter]\n";
+        report.pair(r);
+    report.text(u"[Objekter]\n");
     for (const ScriptPairModel::Row& r : script.ObjektDis()->rows())
-        out << r.name << '\t' << r.value << '\n';
+        report.pair(r);
+    report.flush();
     return failOnFaults && faults ? 1 : 0;
 }
 

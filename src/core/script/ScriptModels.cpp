@@ -1,17 +1,25 @@
 #include "core/script/ScriptModels.h"
 
+#include "core/script/ScriptText.h"
+
 #include <QColor>
 #include <QFont>
 #include <QThreadPool>
 
 void ScriptReportModel::append(const QString& text, int icon) {
+    ++m_added;
+    m_last = {text, icon};
+    if (m_sink) {
+        m_sink(m_last);
+        return;
+    }
     if (m_batch) {
-        m_rows.append({text, icon});
+        m_rows.append(m_last);
         return;
     }
     const int n = count();
     beginInsertRows({}, n, n);
-    m_rows.append({text, icon});
+    m_rows.append(m_last);
     endInsertRows();
 }
 
@@ -42,6 +50,8 @@ static void discard(QList<ScriptReportModel::Row>& rows) {
 }
 
 void ScriptReportModel::clear() {
+    m_added = 0;
+    m_last = {};
     if (m_batch) {
         discard(m_rows);
         return;
@@ -96,21 +106,20 @@ ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& value
     : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
 
 int ScriptPairModel::find(const QString& name) const {
-    if (!m_names.contains(name.toLower()))
+    if (!m_names.contains(ScriptText::lower(name)))
         return -1;
     for (int i = 0; i < count(); ++i)
-        if (m_rows.at(i).name.compare(name, Qt::CaseInsensitive) == 0)
+        if (ScriptText::sameText(m_rows.at(i).name, name))
             return i;
     return -1;
 }
 
 int ScriptPairModel::find(const QString& name, const QString& value) const {
-    if (!m_names.contains(name.toLower()))
+    if (!m_names.contains(ScriptText::lower(name)))
         return -1;
     for (int i = 0; i < count(); ++i) {
         const Row& r = m_rows.at(i);
-        if (r.name.compare(name, Qt::CaseInsensitive) == 0 &&
-            r.value.compare(value, Qt::CaseInsensitive) == 0)
+        if (ScriptText::sameText(r.name, name) && ScriptText::sameText(r.value, value))
             return i;
     }
     return -1;
@@ -128,14 +137,14 @@ void ScriptPairModel::append(const QString& name, const QString& value) {
 void ScriptPairModel::insert(int i, const Row& row) {
     beginInsertRows({}, i, i);
     m_rows.insert(i, row);
-    ++m_names[row.name.toLower()];
+    ++m_names[ScriptText::lower(row.name)];
     endInsertRows();
 }
 
 ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
     beginRemoveRows({}, i, i);
     Row r = m_rows.takeAt(i);
-    auto it = m_names.find(r.name.toLower());
+    auto it = m_names.find(ScriptText::lower(r.name));
     if (it != m_names.end() && --it.value() <= 0)
         m_names.erase(it);
     endRemoveRows();

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // The analyzer's line report: one column of rows, each a text and an icon number (-1: none).
 // Rows with icon 9 are white bold on sky blue, 8 green, 10 red; a blank row has no text.
 class ScriptReportModel : public QAbstractListModel {
@@ -20,8 +22,14 @@ public:
 
     const QList<Row>& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
+    // Rows added since the last clear, kept or handed on, and the last of them (an empty row when none).
+    int added() const { return m_added; }
+    const Row& lastAdded() const { return m_last; }
     void append(const QString& text, int icon);
     void clear();
+    // With a sink, rows are handed to it as they are added instead of being kept: a report that is
+    // only written out need not hold hundreds of thousands of rows.
+    void setSink(std::function<void(const Row&)> sink) { m_sink = std::move(sink); }
     // Between the two, rows are added without a signal each; the views are reset at the end.
     void beginBatch();
     void endBatch();
@@ -35,6 +43,9 @@ private:
     QList<Row> m_rows;
     QList<QIcon> m_icons;
     bool m_batch = false;
+    int m_added = 0;
+    Row m_last;
+    std::function<void(const Row&)> m_sink;
 };
 
 // A two-column list of the analyzer: the variable list (name, value type) or the object list
@@ -73,3 +84,6 @@ private:
     QList<Row> m_rows;
     QHash<QString, int> m_names; // lower-cased name -> number of rows with it
 };
+
+Q_DECLARE_TYPEINFO(ScriptReportModel::Row, Q_RELOCATABLE_TYPE);
+Q_DECLARE_TYPEINFO(ScriptPairModel::Row, Q_RELOCATABLE_TYPE);

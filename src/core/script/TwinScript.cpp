@@ -3,7 +3,10 @@
 #include "core/editor/Editor.h"
 #include "core/structures/TStruktur.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
@@ -16,8 +19,27 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Emnet blev ikke fundet.");
 
+// A number's digits without a string of their own, to be joined to a row's text in one go.
+class Digits {
+public:
+    explicit Digits(int n) : m_len(int(std::to_chars(m_buf, m_buf + sizeof m_buf, n).ptr - m_buf)) {}
+    QLatin1String view() const { return QLatin1String(m_buf, m_len); }
+
+private:
+    char m_buf[12];
+    int m_len;
+};
+
 bool eq(const QString& a, QLatin1String b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return ScriptText::sameText(a, b);
+}
+
+// A report row of a label and a value, in one allocation (QString + QString copies and then grows).
+QString labelled(QStringView label, QStringView value) {
+    QString row(label.size() + value.size(), Qt::Uninitialized);
+    QChar* out = std::copy(label.begin(), label.end(), row.data());
+    std::copy(value.begin(), value.end(), out);
+    return row;
 }
 
 // Names of the type codes; 9 is "?" as a parameter type and has no name as a return type.
@@ -146,58 +168,6 @@ bool isPlainNumber(const QString& t) {
 
 } // namespace
 
-// ---------------------------------------------------------------- text routines
-
-QStringList ScriptText::splitAt(const QString& text, QChar c, int max, bool outsideQuotes) {
-    QStringList parts;
-    qsizetype from = 0;
-    bool inQuote = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text.at(i);
-        if (outsideQuotes && ch == u'"')
-            inQuote = !inQuote;
-        if (ch != c || inQuote)
-            continue;
-        if (i == 0) {
-            from = 1;
-            continue;
-        }
-        if (max > 0 && parts.size() >= max)
-            continue;
-        parts.append(text.mid(from, i - from).trimmed());
-        from = i + 1;
-    }
-    if (from < text.size())
-        parts.append(text.mid(from).trimmed());
-    return parts;
-}
-
-QStringList ScriptText::split(const QString& text, const QString& separators) {
-    QStringList parts;
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (separators.contains(text.at(i))) {
-            parts.append(text.mid(from, i - from));
-            from = i + 1;
-        }
-    }
-    if (from < text.size())
-        parts.append(text.mid(from));
-    return parts;
-}
-
-int ScriptText::commasOutsideQuotes(const QString& text) {
-    int n = 0;
-    bool inQuote = false;
-    for (QChar c : text) {
-        if (c == u'"')
-            inQuote = !inQuote;
-        else if (c == u',' && !inQuote)
-            ++n;
-    }
-    return n;
-}
-
 using ScriptText::splitAt;
 
 // ---------------------------------------------------------------- settings
@@ -222,6 +192,7 @@ void TwinScript::setStrukturValues(TStruktur* tree) {
 
 void TwinScript::valuesReloaded() {
     m_index.build(m_values);
+    m_definitions.clear();
     invalidateAll();
 }
 
@@ -289,8 +260,8 @@ void TwinScript::registerVariable() {
         const QList<ScriptPairModel::Row>& rows = m_var->rows();
         for (int i = 0; i < rows.size(); ++i) {
             const ScriptPairModel::Row& r = rows.at(i);
-            if (r.name.compare(m_rec.Obj, Qt::CaseInsensitive) == 0 &&
-                (r.value.compare(m_rec.VariabelValue, Qt::CaseInsensitive) == 0 ||
+            if (ScriptText::sameText(r.name, m_rec.Obj) &&
+                (ScriptText::sameText(r.value, m_rec.VariabelValue) ||
                  eq(r.value, QLatin1String("function")))) {
                 ScriptPairModel::Row taken = m_var->takeAt(i);
                 m_ops.push_back({ListOp::VarRemove, i, taken.name, taken.value});
@@ -394,6 +365,8 @@ void TwinScript::registerAll(int toLinjeNo) {
         restartJournal();
     else
         start = resumePoint(last);
+    if (all)
+        m_entries.reserve(size_t(m_lineCount));
     m_infoBox->clear();
     m_infoBox->beginBatch();
     if (m_bar)
@@ -426,17 +399,20 @@ void TwinScript::resetLinjeRec() {
 
 QStringList TwinScript::tokenize(const QString& text) {
     resetLinjeRec();
+    // Words end at spaces outside quotes and parentheses; each is the text between two such spaces.
     QStringList words;
-    QString cur;
+    words.reserve(text.count(u' ') + 1);
+    qsizetype from = 0;
     bool inQuote = false;
     bool inParen = false;
-    auto flush = [&] {
-        const QString w = cur.trimmed();
+    auto flush = [&](qsizetype to) {
+        const QStringView w = QStringView(text).sliced(from, to - from).trimmed();
         if (!w.isEmpty())
-            words.append(w);
-        cur.clear();
+            words.append(w.size() == text.size() ? text : w.toString());
+        from = to + 1;
     };
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'"') {
             ++m_rec.GaseCount;
             inQuote = !inQuote;
@@ -447,12 +423,10 @@ QStringList TwinScript::tokenize(const QString& text) {
             inParen = false;
             ++m_rec.ParentesCount;
         } else if (c == u' ' && !inQuote && !inParen) {
-            flush();
-            continue;
+            flush(i);
         }
-        cur.append(c);
     }
-    flush();
+    flush(text.size());
     return words;
 }
 
@@ -484,7 +458,7 @@ bool TwinScript::loopCondition() {
 }
 
 void TwinScript::analyseLine(int i, const QString& raw) {
-    const QString line = raw.trimmed();
+    const QStringView line = QStringView(raw).trimmed();
     if (line.isEmpty() || line.at(0) == u'<' || line.at(0) == u'\'')
         return;
     resetLinjeRec();
@@ -496,11 +470,13 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         report();
         return;
     }
-    linjeTekst = line.toLower();
-    const QStringList words = splitAt(linjeTekst, u' ');
-    const QString first = words.value(0);
+    ScriptText::assignLower(linjeTekst, line);
+    // The line is trimmed: it is one word without a space; otherwise its first word ends at one.
+    const qsizetype space = linjeTekst.indexOf(u' ');
+    const bool oneWord = space < 0;
+    const QString first = oneWord ? linjeTekst : QStringView(linjeTekst).first(space).trimmed().toString();
     const bool setLine = first == QLatin1String("set");
-    if ((setLine && words.size() == 1) || isSkipWord(first)) {
+    if ((setLine && oneWord) || isSkipWord(first)) {
         ikkeAnalyseret = true;
         report();
         return;
@@ -508,7 +484,7 @@ void TwinScript::analyseLine(int i, const QString& raw) {
 
     QStringList parts;
     if (first == QLatin1String("do") || first == QLatin1String("loop")) {
-        if (words.size() == 1)
+        if (oneWord)
             m_rec.Information = first == QLatin1String("do")
                                     ? TXT("Indleder et loop.")
                                     : TXT("Loop: Afslutter eller forsætter et loop.");
@@ -525,8 +501,14 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         report();
         return;
     } else if (first == QLatin1String("end")) {
-        m_rec.Information = words.size() == 1 ? TXT("End: Afslutning på blok.")
-                                              : TXT("End : Afslutning på ") + words.at(1) + TXT("-blok.");
+        if (oneWord) {
+            m_rec.Information = TXT("End: Afslutning på blok.");
+        } else {
+            const qsizetype next = linjeTekst.indexOf(u' ', space + 1);
+            const QStringView second =
+                QStringView(linjeTekst).sliced(space + 1, (next < 0 ? linjeTekst.size() : next) - space - 1);
+            m_rec.Information = TXT("End : Afslutning på ") % second.trimmed() % TXT("-blok.");
+        }
         report();
         return;
     } else if (first == QLatin1String("case")) {
@@ -550,7 +532,16 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         parts = {linjeTekst};
         ifType = true;
     } else {
-        parts = splitAt(linjeTekst, u'=', 1);
+        // Cut at the first equals sign (never the first character); a part after it, even a
+        // blank one, makes the line an assignment.
+        const qsizetype equals = linjeTekst.indexOf(u'=');
+        if (equals < 0) {
+            parts = {linjeTekst};
+        } else {
+            parts = {QStringView(linjeTekst).first(equals).trimmed().toString()};
+            if (equals + 1 < linjeTekst.size())
+                parts.append(QStringView(linjeTekst).sliced(equals + 1).trimmed().toString());
+        }
     }
 
     if (parts.size() >= 2) {
@@ -631,13 +622,15 @@ bool TwinScript::functionScan(int i, const QString& name, QString& value) {
     if (!m_scanReady) {
         // The first piece of every raw line, cut as the scan cuts it, by line.
         m_firstPieces.clear();
+        QString piece;
         for (int j = 0; j < m_lineCount; ++j) {
             const QString raw = m_editor->line(j);
-            qsizetype from = raw.startsWith(u' ') ? 1 : 0;
-            qsizetype end = raw.indexOf(u' ', from);
-            const QString piece = (end < 0 ? raw.mid(from) : raw.mid(from, end - from)).trimmed().toLower();
-            if (end < 0 && from >= raw.size())
+            const qsizetype from = raw.startsWith(u' ') ? 1 : 0;
+            if (from >= raw.size())
                 continue; // no pieces at all
+            const qsizetype end = raw.indexOf(u' ', from);
+            ScriptText::assignLower(
+                piece, QStringView(raw).sliced(from, (end < 0 ? raw.size() : end) - from).trimmed());
             m_firstPieces[piece].append(j);
         }
         m_scanReady = true;
@@ -655,7 +648,7 @@ bool TwinScript::functionScan(int i, const QString& name, QString& value) {
     m_maxRead = std::max(m_maxRead, j == INT_MAX ? m_lineCount : j);
     if (j == INT_MAX || end <= hit)
         return false;
-    value = splitAt(m_editor->line(j), u' ').mid(2).join(QString()).toLower();
+    value = ScriptText::lower(splitAt(m_editor->line(j), u' ').mid(2).join(QString()));
     return true;
 }
 
@@ -667,7 +660,7 @@ void TwinScript::analyseStatement(int i) {
         m_maxRead = std::max(m_maxRead, i + 1 < m_lineCount ? i : m_lineCount);
         if (i + 1 < m_lineCount) {
             QString value;
-            if (functionScan(i, m_rec.Obj.toLower(), value) && !value.isEmpty()) {
+            if (functionScan(i, ScriptText::lower(m_rec.Obj), value) && !value.isEmpty()) {
                 const QString t = typeOf(value);
                 m_rec.VariabelValue = !t.isEmpty()                 ? t
                                       : !m_rec.ReturnVal.isEmpty() ? m_rec.ReturnVal
@@ -911,7 +904,7 @@ void TwinScript::analyseAssignment() {
 // ---------------------------------------------------------------- look-ups
 
 bool TwinScript::findObject(const QString& kind) {
-    const int i = m_index.findObject(kind.toLower());
+    const int i = m_index.findObject(ScriptText::lower(kind));
     if (i < 0)
         return false;
     ObjektIndex = m_index.node(i).icon;
@@ -923,13 +916,13 @@ bool TwinScript::findObject(const QString& kind) {
 
 bool TwinScript::findMember(const QString& name) {
     int start = GlobalNode;
-    if (start >= 0 && m_rec.PreObjekt.compare(name, Qt::CaseInsensitive) == 0 && m_index.node(start).icon < 4)
+    if (start >= 0 && ScriptText::sameText(m_rec.PreObjekt, name) && m_index.node(start).icon < 4)
         --start;
     if (start < 0)
         return false;
     // The object's own members end the search as a Stop node does.
     const int end = std::min(m_rangeEnd, m_index.nextStop(start));
-    const int i = m_index.find(name.toLower(), start, end);
+    const int i = m_index.find(ScriptText::lower(name), start, end);
     if (i < 0)
         return false;
     const ValuesIndex::Node& n = m_index.node(i);
@@ -941,7 +934,7 @@ bool TwinScript::findMember(const QString& name) {
 }
 
 bool TwinScript::findGroup(const QString& name) {
-    const int i = m_index.find(name.toLower(), 0, m_index.firstStop());
+    const int i = m_index.find(ScriptText::lower(name), 0, m_index.firstStop());
     if (i < 0)
         return false;
     ValueNode = i + 1 < m_index.size() ? i + 1 : -1;
@@ -953,7 +946,7 @@ bool TwinScript::findInGroup(const QString& group, const QString& name) {
     if (!findGroup(group) || ValueNode < 0)
         return false;
     const int end = std::min(m_groupEnd, m_index.nextStop(ValueNode));
-    const int i = m_index.find(name.toLower(), ValueNode, end);
+    const int i = m_index.find(ScriptText::lower(name), ValueNode, end);
     if (i < 0)
         return false;
     ValueNode = i;
@@ -967,71 +960,81 @@ QString TwinScript::groupType() const {
 }
 
 bool TwinScript::isSkipWord(const QString& word) const {
-    return !word.isEmpty() && m_index.keyword(word.toLower()) == 0;
+    return !word.isEmpty() && m_index.keyword(ScriptText::lower(word)) == 0;
+}
+
+// A node's data line "return|required|optional", read once per load of the values structure.
+const TwinScript::Definition& TwinScript::definition(int node) {
+    if (m_definitions.size() != size_t(m_index.size()))
+        m_definitions.assign(size_t(m_index.size()), std::nullopt);
+    std::optional<Definition>& slot = m_definitions[size_t(node)];
+    if (slot)
+        return *slot;
+    Definition& d = slot.emplace();
+    QStringList fields = m_index.node(node).data.split(u'|');
+    d.returnCode = returnCode(fields.at(0));
+    d.returnName = typeName(d.returnCode, false);
+    if (fields.size() < 2)
+        return d;
+    if (fields.at(1) == QLatin1String("?"))
+        fields[1] = QStringLiteral("0");
+    d.hasParameters = true;
+    d.anyCount = fields.at(1) == QLatin1String("0");
+    d.required = paramCountOf(fields.at(1));
+    d.optional = fields.size() > 2 ? paramCountOf(fields.at(2)) : 0;
+    auto names = [&d](const QString& field) {
+        QStringList out;
+        if (field.isEmpty() || field == QLatin1String("-"))
+            return out;
+        for (const QString& c : field.split(u',')) {
+            bool isNumber = false;
+            const int v = c.trimmed().toInt(&isNumber);
+            if (!isNumber)
+                d.typesKnown = false;
+            out.append(typeName(v, true));
+        }
+        return out;
+    };
+    d.paraTypes =
+        (d.required == 1 ? TXT("Parametertype: ") : TXT("Parametertyper: ")) + names(fields.at(1)).join(u',');
+    if (fields.size() > 2)
+        d.paraTypes += QStringLiteral(" [") + names(fields.at(2)).join(u',') + u']';
+    return d;
 }
 
 bool TwinScript::readDefinition() {
     returnIndex = 0;
     if (GlobalNode < 0)
         return false;
-    const ValuesIndex::Node& node = m_index.node(GlobalNode);
-    if (!node.hasData) {
+    if (!m_index.node(GlobalNode).hasData) {
         message(TXT("Fejl: Manglende data i kontrolstrukturen."));
         return false;
     }
-    aDef = node.data.split(u'|');
-    const int code = returnCode(aDef.at(0));
-    const QString returnName = typeName(code, false);
-    returnIndex = code;
-    if (aDef.size() >= 2 && aDef.at(1) == QLatin1String("?"))
-        aDef[1] = QStringLiteral("0");
-    int required = 0;
-    if (aDef.size() < 2) {
+    const Definition& d = definition(GlobalNode);
+    returnIndex = d.returnCode;
+    if (!d.hasParameters) {
         if (m_rec.ParamCount > 0) {
             m_rec.Info = TXT("Parameterfejl");
             return false;
         }
-    } else {
-        required = paramCountOf(aDef.at(1));
-        const int optional = aDef.size() > 2 ? paramCountOf(aDef.at(2)) : 0;
-        if ((m_rec.ParamCount < required || m_rec.ParamCount > required + optional) &&
-            aDef.at(1) != QLatin1String("0")) {
-            m_rec.Info = TXT("Kontroller for parameterfejl.");
-            return false;
-        }
+    } else if ((m_rec.ParamCount < d.required || m_rec.ParamCount > d.required + d.optional) && !d.anyCount) {
+        m_rec.Info = TXT("Kontroller for parameterfejl.");
+        return false;
     }
-    if (required > 0) {
-        bool ok = true;
-        auto names = [&](const QString& field) {
-            QStringList out;
-            if (field.isEmpty() || field == QLatin1String("-"))
-                return out;
-            for (const QString& c : field.split(u',')) {
-                bool isNumber = false;
-                const int v = c.trimmed().toInt(&isNumber);
-                if (!isNumber)
-                    ok = false;
-                out.append(typeName(v, true));
-            }
-            return out;
-        };
-        QString text =
-            (required == 1 ? TXT("Parametertype: ") : TXT("Parametertyper: ")) + names(aDef.at(1)).join(u',');
-        if (aDef.size() > 2)
-            text += QStringLiteral(" [") + names(aDef.at(2)).join(u',') + u']';
-        if (!ok) {
+    if (d.required > 0) {
+        if (!d.typesKnown) {
             message(TXT("Der opstod en ukendt fejl!"));
             return false;
         }
-        m_rec.Paratype = text;
+        m_rec.Paratype = d.paraTypes;
     } else if (m_rec.ParamCount > 0) {
         m_rec.Paratype = TXT("Metode uden parameter.");
     }
-    m_rec.ReturnVal = returnName;
+    m_rec.ReturnVal = d.returnName;
     if (returnIndex >= 50)
-        m_rec.Objekt = returnName;
+        m_rec.Objekt = d.returnName;
     else if (linjeTekst.count(u'=') == 1)
-        m_rec.VariabelValue = returnName;
+        m_rec.VariabelValue = d.returnName;
     return true;
 }
 
@@ -1145,7 +1148,7 @@ QString TwinScript::callType(const QString& expr) {
     const QStringList parts = splitAt(expr, u'.');
     bool found = false;
     if (parts.size() == 1)
-        found = findInGroup(QStringLiteral("Funktioner"), parts.at(0));
+        found = findInGroup(QStringLiteral("funktioner"), parts.at(0));
     else if (parts.size() == 2)
         found = findInGroup(findInRec(parts.at(0)), parts.at(1));
     return found ? groupType() : QString();
@@ -1176,9 +1179,9 @@ bool TwinScript::isComparison(const QString& text) {
         m_rec.VariabelValue = QStringLiteral("boolean");
         return true;
     }
-    const int e = int(splitAt(text, u'=', 0, true).size());
-    const int g = int(splitAt(text, u'>', 0, true).size());
-    const int l = int(splitAt(text, u'<', 0, true).size());
+    const int e = ScriptText::partCount(text, u'=', 0, true);
+    const int g = ScriptText::partCount(text, u'>', 0, true);
+    const int l = ScriptText::partCount(text, u'<', 0, true);
     const bool candidate = (e == 2 && ((g == 1 && l == 1) || (g == 2 && l == 1) || (g == 1 && l == 2))) ||
                            (e != 2 && g == 2 && e == 1 && (l == 1 || l == 2)) ||
                            (e != 2 && g != 2 && l == 2 && e == 1 && (g == 1 || g == 2));
@@ -1234,7 +1237,7 @@ bool TwinScript::isComparison(const QString& text) {
 }
 
 void TwinScript::itemKindOf(const QString& collection) {
-    const QString c = collection.toLower();
+    const QString c = ScriptText::lower(collection);
     if (c == QLatin1String("drives")) {
         m_rec.Objekt = QStringLiteral("drive");
         m_rec.PreObjekt = QStringLiteral("filesystemobject");
@@ -1258,25 +1261,25 @@ void TwinScript::itemKindOf(const QString& collection) {
 
 void TwinScript::report() {
     ScriptReportModel& box = *m_infoBox;
-    const QString number = QString::number(LinjeNummer);
+    const Digits number(LinjeNummer);
     if (ikkeAnalyseret) {
         if (!IkkeNonAna) {
-            if (box.count() > 0 && !RecErUdskrevet)
+            if (box.added() > 0 && !RecErUdskrevet)
                 box.append(QString(), -1);
-            box.append(number + TXT(": Ikke analyseret."), 9);
+            box.append(number.view() % TXT(": Ikke analyseret."), 9);
         }
         return;
     }
-    if (box.count() > 1 && !RecErUdskrevet && !box.rows().last().text.isEmpty())
+    if (box.added() > 1 && !RecErUdskrevet && !box.lastAdded().text.isEmpty())
         box.append(QString(), -1);
     const TlinjeRecord& r = m_rec;
     const QString parenFault = TXT("Der er måske noget galt med parenteserne.");
     if (KunFejlInfo) {
         if (r.Info.isEmpty() && !r.ParentesError)
             return;
-        box.append(TXT("Linje: ") + number, 9);
+        box.append(TXT("Linje: ") % number.view(), 9);
         if (!r.Emne.isEmpty())
-            box.append(TXT("Emne: ") + r.Emne, 8);
+            box.append(labelled(TXT("Emne: "), r.Emne), 8);
         if (!r.Info.isEmpty())
             box.append(r.Info, 10);
         if (!r.Information.isEmpty())
@@ -1289,9 +1292,9 @@ void TwinScript::report() {
     if (RecErUdskrevet)
         box.append(QString(), -1);
     else
-        box.append(TXT("Linje: ") + number, 9);
+        box.append(TXT("Linje: ") % number.view(), 9);
     if (!r.Emne.isEmpty())
-        box.append(TXT("Emne: ") + r.Emne, 8);
+        box.append(labelled(TXT("Emne: "), r.Emne), 8);
     if (!r.Information.isEmpty())
         box.append(r.Information, 11);
     if (!r.Info.isEmpty())
@@ -1301,55 +1304,55 @@ void TwinScript::report() {
     const bool generalObject = r.Objekt == QLatin1String("object");
     if (!r.PreObjekt.isEmpty() && !generalObject) {
         if (ObjektIndex == 1)
-            box.append(TXT("PreProperty: ") + r.PreObjekt, 1);
+            box.append(labelled(TXT("PreProperty: "), r.PreObjekt), 1);
         else if (ObjektIndex == 2)
-            box.append(TXT("VbScript: ") + funktionsTekst, 8);
+            box.append(labelled(TXT("VbScript: "), funktionsTekst), 8);
         else
-            box.append(TXT("PreObjekt: ") + r.PreObjekt, 0);
+            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), 0);
     }
     if (!r.Objekt.isEmpty()) {
-        box.append(TXT("Objekt: ") + r.Objekt, 0);
+        box.append(labelled(TXT("Objekt: "), r.Objekt), 0);
         if (!r.Obj.isEmpty())
-            box.append(TXT("Objektinstans: ") + r.Obj, 0);
+            box.append(labelled(TXT("Objektinstans: "), r.Obj), 0);
     }
     if (!r.Metode.isEmpty()) {
         if (!r.PreObjekt.isEmpty() && generalObject)
-            box.append(TXT("PreObjekt: ") + r.PreObjekt, ObjektIndex);
+            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), ObjektIndex);
         switch (MetodeIndex) {
         case 0:
-            box.append(TXT("Objekt: ") + r.Metode, 0);
+            box.append(labelled(TXT("Objekt: "), r.Metode), 0);
             break;
         case 1:
-            box.append(TXT("Property: ") + r.Metode, 1);
+            box.append(labelled(TXT("Property: "), r.Metode), 1);
             break;
         case 2:
-            box.append(TXT("Function: ") + r.Metode, 2);
+            box.append(labelled(TXT("Function: "), r.Metode), 2);
             break;
         case 3:
-            box.append(TXT("Sub: ") + r.Metode, 3);
+            box.append(labelled(TXT("Sub: "), r.Metode), 3);
             break;
         default:
-            box.append(TXT("Metode: ") + r.Metode, -1);
+            box.append(labelled(TXT("Metode: "), r.Metode), -1);
             break;
         }
     }
     if (!r.ReturnVal.isEmpty())
-        box.append(TXT("Returneringsværdi: ") + r.ReturnVal, -1);
+        box.append(labelled(TXT("Returneringsværdi: "), r.ReturnVal), -1);
     if (!r.Paratype.isEmpty())
-        box.append(u'*' + r.Paratype, -1);
+        box.append(u'*' % r.Paratype, -1);
     if (!paraArray.isEmpty())
-        box.append(TXT("*Indførte: ") + paraArray.join(u','), -1);
+        box.append(labelled(TXT("*Indførte: "), paraArray.join(u',')), -1);
     if (!r.Parametre.isEmpty())
-        box.append(TXT("Parametre: ") + r.Parametre, -1);
+        box.append(labelled(TXT("Parametre: "), r.Parametre), -1);
     if (r.ParamCount > 0)
-        box.append(TXT("Antal: ") + QString::number(r.ParamCount), -1);
+        box.append(TXT("Antal: ") % Digits(r.ParamCount).view(), -1);
     if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(TXT("*Variabel: ") + r.Obj, -1);
-        box.append(TXT("*Værdi: ") + r.VariabelValue, -1);
+        box.append(labelled(TXT("*Variabel: "), r.Obj), -1);
+        box.append(labelled(TXT("*Værdi: "), r.VariabelValue), -1);
     } else if (!r.Obj.isEmpty() && r.Objekt.isEmpty()) {
-        box.append(TXT("Obj: ") + r.Obj, -1);
+        box.append(labelled(TXT("Obj: "), r.Obj), -1);
     } else if (r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(TXT("Værdi: ") + r.VariabelValue, -1);
+        box.append(labelled(TXT("Værdi: "), r.VariabelValue), -1);
     }
     RecErUdskrevet = true;
 }

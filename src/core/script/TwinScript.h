@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/script/ScriptModels.h"
+#include "core/script/ScriptText.h"
 #include "core/script/ValuesIndex.h"
 
 #include <QHash>
@@ -11,21 +12,13 @@
 #include <QStringList>
 
 #include <climits>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Editor;
 class TStruktur;
-
-// The text routines of the analyzer, shared with its tests and the fuzz target.
-namespace ScriptText {
-// Cuts at c: a c at the very first position is dropped, every other c ends a part (trimmed, kept
-// even when empty) until max parts are cut (max > 0); a non-empty rest is the last part.
-QStringList splitAt(const QString& text, QChar c, int max = 0, bool outsideQuotes = false);
-// Cuts at every separator character, keeping empty parts but not a trailing empty one.
-QStringList split(const QString& text, const QString& separators);
-int commasOutsideQuotes(const QString& text);
-} // namespace ScriptText
 
 // The VBScript analyzer: reads a document line by line on the editor seam and reports, for each
 // line, what it understood and what looks wrong, keeping a variable list and an object list as it
@@ -110,7 +103,20 @@ private:
         int objCount = 0;
     };
 
+    // A definition of the values structure: return type and parameter counts and types.
+    struct Definition {
+        int returnCode = 0;
+        QString returnName;
+        bool hasParameters = false; // a parameter field at all
+        bool anyCount = false;      // "0" or "?": any number of parameters
+        int required = 0;
+        int optional = 0;
+        bool typesKnown = true; // every parameter type is a number
+        QString paraTypes;      // the report's parameter type row
+    };
+
     void valuesReloaded();
+    const Definition& definition(int node);
     void message(const QString& text);
     int resumePoint(int last);
     void restartJournal();
@@ -174,7 +180,6 @@ private:
     QString VTekst, HTekst, LTekst, LTekstPara;
     QStringList VTekstOrd, HTekstOrd, LTekstOrd;
     QStringList paraArray;
-    QStringList aDef;
     int returnIndex = 0;
     int GlobalNode = -1;
     int ValueNode = -1;
@@ -190,7 +195,7 @@ private:
     int m_maxRead = 0;
 
     // journal of the lists and the search state, one entry per analysed line
-    std::vector<ListOp> m_ops;
+    std::deque<ListOp> m_ops; // grows without moving what it holds
     std::vector<LineEntry> m_entries;
     int m_dirtyFrom = INT_MAX;
     bool m_notified = false;
@@ -199,5 +204,6 @@ private:
 
     // first word of every raw line, for the scan below a Function line; built when needed
     bool m_scanReady = false;
+    std::vector<std::optional<Definition>> m_definitions; // by node, read when first needed
     QHash<QString, QList<int>> m_firstPieces;
 };

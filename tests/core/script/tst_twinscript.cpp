@@ -20,6 +20,8 @@ private slots:
     void hostileInput();
     void damagedValues_data();
     void damagedValues();
+    void caseRules_data();
+    void caseRules();
 
 private:
     // Runs the whole text (line 0) or up to a 1-based line; returns the report.
@@ -171,6 +173,27 @@ void TestTwinScript::reportModes() {
              QStringLiteral("9\tLinje: 2\n10\tDer er måske noget galt med parenteserne.\n-\t\n"));
     // Only an explanation: nothing in only-faults mode.
     QCOMPARE(run(s, e, script, 1), QString());
+
+    // Rows handed to a sink are the rows that would be kept, in every mode.
+    const QString mixed =
+        QStringLiteral("Do\nx = (a\nDim y\n\nz = 1\nSet fso = CreateObject(\"Scripting.FileSystemObject\")\n"
+                       "If q = 1 Then\nn = fso.Count\nDim w");
+    for (const bool faultsOnly : {false, true}) {
+        for (const bool hideNotAnalysed : {false, true}) {
+            s.KunFejlInfo = faultsOnly;
+            s.IkkeNonAna = hideNotAnalysed;
+            const QString kept = run(s, e, mixed, 0);
+            QString handed;
+            s.infoBox()->setSink([&handed](const ScriptReportModel::Row& r) {
+                handed +=
+                    (r.icon < 0 ? QStringLiteral("-") : QString::number(r.icon)) + u'\t' + r.text + u'\n';
+            });
+            run(s, e, mixed, 0);
+            s.infoBox()->setSink({});
+            QCOMPARE(s.infoBox()->count(), 0);
+            QCOMPARE(handed, kept);
+        }
+    }
 }
 
 void TestTwinScript::fixtureValues() {
@@ -369,4 +392,44 @@ void TestTwinScript::damagedValues() {
 }
 
 QTEST_GUILESS_MAIN(TestTwinScript)
+// The analyzer's own lower-casing and case-blind comparison agree with QString's, ASCII or not.
+void TestTwinScript::caseRules_data() {
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ascii, same") << "CreateObject"
+                                 << "createobject";
+    QTest::newRow("ascii, other") << "Left"
+                                  << "Lefu";
+    QTest::newRow("ascii, lengths") << "Len"
+                                    << "Lens";
+    QTest::newRow("symbols around the letters") << "@[`{"
+                                                << "@[`{";
+    QTest::newRow("bracket is not a letter") << "a["
+                                             << "A{";
+    QTest::newRow("danish") << "ÆØÅ.Får"
+                            << "æøå.fåR";
+    QTest::newRow("danish, other") << "Æble"
+                                   << "Able";
+    QTest::newRow("dotted capital I") << "İx"
+                                      << "i̇x";
+    QTest::newRow("greek sigma") << "ΣΑΣ"
+                                 << "σας";
+    QTest::newRow("kelvin sign") << "\u212A"
+                                 << "k";
+}
+
+void TestTwinScript::caseRules() {
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QCOMPARE(ScriptText::lower(a), a.toLower());
+    QCOMPARE(ScriptText::lower(b), b.toLower());
+    const bool same = a.compare(b, Qt::CaseInsensitive) == 0;
+    QCOMPARE(ScriptText::sameText(a, b), same);
+    QCOMPARE(ScriptText::sameText(b, a), same);
+    if (QString::fromLatin1(b.toLatin1()) == b)
+        QCOMPARE(ScriptText::sameText(a, QLatin1String(b.toLatin1())), same);
+}
+
 #include "tst_twinscript.moc"

@@ -1,0 +1,143 @@
+#include "core/script/ScriptText.h"
+
+namespace {
+
+// Calls part(from, to) for each part that splitAt cuts.
+template <typename Part> void forEachPart(QStringView text, QChar c, int max, bool outsideQuotes, Part part) {
+    qsizetype from = 0;
+    int count = 0;
+    bool inQuote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (outsideQuotes && ch == u'"')
+            inQuote = !inQuote;
+        if (ch != c || inQuote)
+            continue;
+        if (i == 0) {
+            from = 1;
+            continue;
+        }
+        if (max > 0 && count >= max)
+            continue;
+        part(from, i);
+        ++count;
+        from = i + 1;
+    }
+    if (from < text.size())
+        part(from, text.size());
+}
+
+// The text from `from` to `to`, trimmed; the whole text is shared rather than copied.
+QString trimmedPart(const QString& text, qsizetype from, qsizetype to) {
+    const QStringView part = QStringView(text).sliced(from, to - from).trimmed();
+    if (part.size() == text.size())
+        return text;
+    return part.toString();
+}
+
+} // namespace
+
+QStringList ScriptText::splitAt(const QString& text, QChar c, int max, bool outsideQuotes) {
+    QStringList parts;
+    parts.reserve(partCount(text, c, max, outsideQuotes));
+    forEachPart(text, c, max, outsideQuotes,
+                [&](qsizetype from, qsizetype to) { parts.append(trimmedPart(text, from, to)); });
+    return parts;
+}
+
+int ScriptText::partCount(QStringView text, QChar c, int max, bool outsideQuotes) {
+    int n = 0;
+    forEachPart(text, c, max, outsideQuotes, [&n](qsizetype, qsizetype) { ++n; });
+    return n;
+}
+
+QStringList ScriptText::split(const QString& text, const QString& separators) {
+    QStringList parts;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (separators.contains(text.at(i))) {
+            parts.append(text.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    if (from < text.size())
+        parts.append(text.mid(from));
+    return parts;
+}
+
+int ScriptText::commasOutsideQuotes(QStringView text) {
+    int n = 0;
+    bool inQuote = false;
+    for (QChar c : text) {
+        if (c == u'"')
+            inQuote = !inQuote;
+        else if (c == u',' && !inQuote)
+            ++n;
+    }
+    return n;
+}
+
+QString ScriptText::lower(const QString& text) {
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    qsizetype firstUpper = -1;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i].unicode();
+        if (c >= 0x80)
+            return text.toLower();
+        if (firstUpper < 0 && c >= u'A' && c <= u'Z')
+            firstUpper = i;
+    }
+    if (firstUpper < 0)
+        return text;
+    QString out = text;
+    QChar* q = out.data();
+    for (qsizetype i = firstUpper; i < n; ++i)
+        if (q[i] >= u'A' && q[i] <= u'Z')
+            q[i] = QChar(q[i].unicode() + (u'a' - u'A'));
+    return out;
+}
+
+void ScriptText::assignLower(QString& out, QStringView text) {
+    out.resize(text.size());
+    QChar* q = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            out = text.toString().toLower();
+            return;
+        }
+        q[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    }
+}
+
+namespace {
+
+constexpr char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
+template <typename Text> bool sameTextImpl(QStringView a, Text b) {
+    // QString::compare never finds texts of two lengths equal, whatever their case.
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = QChar(b[i]).unicode();
+        if (x >= 0x80 || y >= 0x80)
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        if (asciiLower(x) != asciiLower(y))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ScriptText::sameText(QStringView a, QStringView b) {
+    return sameTextImpl(a, b);
+}
+
+bool ScriptText::sameText(QStringView a, QLatin1String b) {
+    return sameTextImpl(a, b);
+}
