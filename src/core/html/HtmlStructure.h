@@ -83,6 +83,8 @@ public:
     // A node as an indented line of text: two spaces per level, and beyond level 200 the level as
     // a number ("[4711] div"), so deep nesting gives text that grows with the input only.
     static QString indentedNodeText(int depth, const QString& text);
+    // The same appended to out, without a text of its own.
+    static void appendIndentedNodeText(QString& out, int depth, const QString& text);
     static constexpr int maxIndentedLevel = 200;
 
     const std::vector<Node>& nodes() const { return m_nodes; }
@@ -97,7 +99,7 @@ public:
 
 private:
     int addNode(const QString& name, int parent, int depth);
-    int matchEndCode(QStringView name, const Lists& lists);
+    int matchEndCode(int endCodeId);
 
     std::vector<Node> m_nodes;
     std::vector<tagReg> m_records;

@@ -9,6 +9,10 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,9 +32,23 @@ constexpr char32_t byteEscape = 0xF700;     // + byte, 0x80..0xFF
 constexpr char32_t unitEscape = 0xF0000;    // + (unit - 0xD800), 0..0x7FF
 constexpr char32_t oddByteEscape = 0xF0800; // + byte, 0..0xFF
 
+// Eight bytes at a time over the plain ASCII that makes up most files.
+constexpr quint64 highBits = 0x8080808080808080ull;
+quint64 word(const unsigned char* p) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
 bool isAscii(const QByteArray& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (word(p + i) & highBits)
+            return false;
+    for (; i < n; ++i)
+        if (p[i] >= 0x80)
             return false;
     return true;
 }
@@ -44,6 +62,8 @@ bool isValidUtf8(const QByteArray& bytes) {
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
+            while (i + 8 <= n && !(word(p + i) & highBits))
+                i += 8;
             continue;
         }
         int extra = 0;
@@ -280,12 +300,47 @@ QByteArray escapeUtf8(QByteArrayView in, qsizetype& undecodable) {
     return out;
 }
 
+// Whether valid UTF-8 holds a character of the byte-escape range (EF 9E xx and EF 9F xx), which
+// then needs escaping like an undecodable byte.
+bool hasByteEscapeRange(QByteArrayView utf8) {
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    while ((p = static_cast<const char*>(std::memchr(p, 0xEF, size_t(end - p)))) && end - p >= 2) {
+        if (p[1] == '\x9E' || p[1] == '\x9F')
+            return true;
+        ++p;
+    }
+    return false;
+}
+
 // Control bytes other than the usual white space, and the five bytes Windows-1252 leaves
 // unassigned: kept as they are, but a sign that the file is not text.
 qsizetype countControlBytes(QByteArrayView in, bool cp1252) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const qsizetype size = in.size();
     qsizetype n = 0;
-    for (const char ch : in) {
-        const auto c = static_cast<unsigned char>(ch);
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time; signed compares, so 0x80 and above count as below 0x20.
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i control = _mm_and_si128(_mm_cmplt_epi8(v, space), _mm_cmpgt_epi8(v, _mm_set1_epi8(-1)));
+        const __m128i white = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\f'))));
+        __m128i odd = _mm_or_si128(_mm_andnot_si128(white, control), _mm_cmpeq_epi8(v, del));
+        if (cp1252 && _mm_movemask_epi8(_mm_cmplt_epi8(v, zero))) {
+            for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+                odd = _mm_or_si128(odd, _mm_cmpeq_epi8(v, _mm_set1_epi8(b)));
+        }
+        n += __builtin_popcount(unsigned(_mm_movemask_epi8(odd)));
+    }
+#endif
+    for (; i < size; ++i) {
+        const unsigned char c = p[i];
         if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F ||
             (cp1252 && (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)))
             ++n;
@@ -449,7 +504,8 @@ Decoded decode(const QByteArray& bytes) {
         d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), d.encoding == Encoding::Utf16LE, d.undecodable);
         break;
     case Encoding::Utf8:
-        d.text = utf8ToText(escapeUtf8(bytes, d.undecodable));
+        // Valid UTF-8 needs escaping only for the characters of the escape range.
+        d.text = hasByteEscapeRange(bytes) ? utf8ToText(escapeUtf8(bytes, d.undecodable)) : utf8ToText(bytes);
         break;
     case Encoding::Windows1252:
         d.text = decode1252(bytes);
