@@ -1,5 +1,7 @@
 #include "core/shell/TextFile.h"
 
+#include "platform/BulkMemory.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -105,6 +107,7 @@ QString decode1252(const QByteArrayView bytes) {
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     QString out;
     out.resize(bytes.size());
+    BulkMemory::adviseHuge(out.data(), size_t(out.size()) * sizeof(QChar));
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -535,7 +538,12 @@ QByteArray encode(const QString& text, Encoding encoding) {
 QString utf8ToText(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    return decoder(utf8);
+    // Decoded into a buffer of the largest size it can take, which a large document gets in bulk.
+    QString text(decoder.requiredSpace(utf8.size()), Qt::Uninitialized);
+    BulkMemory::adviseHuge(text.data(), size_t(text.size()) * sizeof(QChar));
+    const QChar* end = decoder.appendToBuffer(text.data(), utf8);
+    text.truncate(end - text.constData());
+    return text;
 }
 
 QString encodingName(Encoding encoding) {
@@ -554,6 +562,35 @@ QString encodingName(Encoding encoding) {
     return QStringLiteral("Windows-1252");
 }
 
+namespace {
+// A regular file of a megabyte or more is read into bulk memory, which a large document faults in
+// by huge pages; anything else, or a file that changes size meanwhile, through readAll.
+Decoded decodeFile(QFile& f) {
+    const qint64 size = f.size();
+    if (f.isSequential() || size < (qint64(1) << 20) || size > (qint64(1) << 31))
+        return decode(f.readAll());
+    struct Block {
+        void* data;
+        size_t size;
+        ~Block() { BulkMemory::release(data, size); }
+    } block{BulkMemory::allocate(size_t(size)), size_t(size)};
+    char* data = static_cast<char*>(block.data);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 r = f.read(data + got, size - got);
+        if (r <= 0)
+            break;
+        got += r;
+    }
+    char more = 0;
+    if (got < size || f.read(&more, 1) > 0) {
+        f.seek(0);
+        return decode(f.readAll());
+    }
+    return decode(QByteArray::fromRawData(data, qsizetype(got)));
+}
+} // namespace
+
 bool read(const QString& path, Decoded& out, QString* error) {
     QFile f(path);
     errno = 0;
@@ -567,7 +604,7 @@ bool read(const QString& path, Decoded& out, QString* error) {
                                           : errorCause(e));
         return false;
     }
-    out = decode(f.readAll());
+    out = decodeFile(f);
     return true;
 }
 
