@@ -8,7 +8,7 @@
 #endif
 
 namespace {
-constexpr std::size_t hugePage = std::size_t(2) << 20;
+constexpr std::size_t hugePage = BulkMemory::hugePageBytes;
 // From here on a block is mapped whole in huge pages: at most half of the last one goes unused.
 constexpr std::size_t bulkSize = std::size_t(1) << 20;
 

@@ -10,6 +10,8 @@
 // Blocks under a megabyte come from the usual heap.
 namespace BulkMemory {
 
+inline constexpr std::size_t hugePageBytes = std::size_t(2) << 20;
+
 void* allocate(std::size_t bytes);
 void release(void* p, std::size_t bytes) noexcept;
 // The same request for a block allocated elsewhere (a string's buffer), before it is filled: for

@@ -50,6 +50,25 @@ bool isOpaqueContainer(QStringView name) {
            name.compare(QLatin1String("math"), Qt::CaseInsensitive) == 0;
 }
 
+struct ViewHash {
+    size_t operator()(QStringView v) const noexcept { return qHash(v); }
+};
+
+// Attribute lists repeat as much as names do: equal ones share one copy.
+class TextPool {
+public:
+    const QString& operator[](QStringView text) {
+        if (const auto it = m_texts.find(text); it != m_texts.end())
+            return *it->second;
+        auto copy = std::make_unique<QString>(text.toString());
+        const QStringView key(*copy); // points into the copy, which stays where it is
+        return *m_texts.emplace(key, std::move(copy)).first->second;
+    }
+
+private:
+    std::unordered_map<QStringView, std::unique_ptr<QString>, ViewHash> m_texts;
+};
+
 // What the reading needs to know of one code name as written (an end code's with its slash).
 struct NameInfo {
     QString text;                     // shared by every node of the name
@@ -88,11 +107,8 @@ public:
     }
 
 private:
-    struct Hash {
-        size_t operator()(QStringView v) const noexcept { return qHash(v); }
-    };
     const HtmlStructure::Lists& m_lists;
-    std::unordered_map<QStringView, std::unique_ptr<NameInfo>, Hash> m_names;
+    std::unordered_map<QStringView, std::unique_ptr<NameInfo>, ViewHash> m_names;
 };
 
 // The attribute names of a code, read from the position after its name into list: names
@@ -248,6 +264,7 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
     }
 
     NameTable names(lists);
+    TextPool attributeLists;
     const QString unclosed = QStringLiteral("???");
     QString attributes; // reused for every code
     int line = 0;
@@ -331,7 +348,7 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
         if (!closed)
             node.data.AttrListe = unclosed;
         else if (!attributes.isEmpty())
-            node.data.AttrListe = QString(attributes.constData(), attributes.size());
+            node.data.AttrListe = attributeLists[attributes];
         if (info->comment)
             node.data.AttrListe.clear();
 

@@ -56,11 +56,18 @@ qsizetype count(QStringView t, char16_t c) {
     qsizetype found = 0;
     qsizetype i = 0;
 #if defined(__SSE2__)
+    // Eight counters, one per lane (a match adds one), summed before they could overflow.
     const __m128i vc = _mm_set1_epi16(short(c));
-    for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-        // Two mask bits per matching character.
-        found += __builtin_popcount(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(v, vc)))) / 2;
+    while (i + 8 <= n) {
+        __m128i counters = _mm_setzero_si128();
+        for (int round = 0; round < 0x7fff && i + 8 <= n; ++round, i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            counters = _mm_sub_epi16(counters, _mm_cmpeq_epi16(v, vc));
+        }
+        alignas(16) quint16 lanes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), counters);
+        for (const quint16 lane : lanes)
+            found += lane;
     }
 #endif
     for (; i < n; ++i)

@@ -100,14 +100,25 @@ bool isValidUtf8(const QByteArray& bytes) {
 
 // Windows-1252 with the five unassigned bytes kept as the C1 controls of the same value,
 // so any byte sequence read this way writes back unchanged.
+// A text of n characters to be written whole. A large one gets the room of a huge page more than
+// it needs, asked for in huge pages: it then covers whole huge pages from its first boundary on,
+// which the system faults in at once, and the room past the text is never touched.
+QString bulkText(qsizetype n) {
+    QString text;
+    if (size_t(n) * sizeof(QChar) >= BulkMemory::hugePageBytes / 2) {
+        text.reserve(n + qsizetype(BulkMemory::hugePageBytes / sizeof(QChar)));
+        BulkMemory::adviseHuge(text.data(), size_t(text.capacity()) * sizeof(QChar));
+    }
+    text.resize(n);
+    return text;
+}
+
 QString decode1252(const QByteArrayView bytes) {
     static const char16_t high[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                       0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    QString out;
-    out.resize(bytes.size());
-    BulkMemory::adviseHuge(out.data(), size_t(out.size()) * sizeof(QChar));
+    QString out = bulkText(bytes.size());
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -339,7 +350,8 @@ qsizetype countControlBytes(QByteArrayView in, bool cp1252) {
             for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
                 odd = _mm_or_si128(odd, _mm_cmpeq_epi8(v, _mm_set1_epi8(b)));
         }
-        n += __builtin_popcount(unsigned(_mm_movemask_epi8(odd)));
+        if (const int mask = _mm_movemask_epi8(odd)) // rare in text
+            n += __builtin_popcount(unsigned(mask));
     }
 #endif
     for (; i < size; ++i) {
@@ -538,9 +550,8 @@ QByteArray encode(const QString& text, Encoding encoding) {
 QString utf8ToText(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    // Decoded into a buffer of the largest size it can take, which a large document gets in bulk.
-    QString text(decoder.requiredSpace(utf8.size()), Qt::Uninitialized);
-    BulkMemory::adviseHuge(text.data(), size_t(text.size()) * sizeof(QChar));
+    // Decoded into a buffer of the largest size it can take.
+    QString text = bulkText(decoder.requiredSpace(utf8.size()));
     const QChar* end = decoder.appendToBuffer(text.data(), utf8);
     text.truncate(end - text.constData());
     return text;
