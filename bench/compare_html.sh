@@ -33,11 +33,14 @@ inproc=$("$BENCH" --benchmark_filter='BM_CheckPage$' --benchmark_format=csv 2>/d
   awk -F, '$1 ~ /BM_CheckPage/ { printf "%d", $4 + 0.5 }')
 checks=(--run unknown-codes --run unknown-attributes --run missing-end-codes --run too-many-end-codes --run attributes)
 process=$(best_cpu_ms "$CLI" check "${checks[@]}" "$PAGE")
+startup=$(best_cpu_ms "$CLI" --version)
 echo "Whole check (reading + five checks), CPU ms: in the program ${inproc}, dererez-cli process ${process}"
+echo "dererez-cli start-up alone (--version), CPU ms: ${startup}"
 if command -v tidy >/dev/null; then
   theirs=$(best_cpu_ms tidy -q -e "$PAGE")
   echo "tidy -q -e, CPU ms: ${theirs}"
   awk -v a="$inproc" -v b="$theirs" 'BEGIN { if (a < 1) a = 1; printf "Ratio tidy / check: %.1fx (target: at least 2x)\n", b / a }'
+  awk -v a="$process" -v b="$theirs" 'BEGIN { if (b < 1) b = 1; printf "Ratio dererez-cli process / tidy process: %.2fx (target: at most 0.5x)\n", a / b }'
 else
   echo "tidy is not installed: apt-get install tidy"
 fi
@@ -46,7 +49,8 @@ if command -v valgrind >/dev/null && command -v callgrind_annotate >/dev/null; t
   for scenario in gettag gettag-first check; do
     out=$(mktemp)
     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file="$out" "$BENCH" --instructions=$scenario >/dev/null 2>&1
-    total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); print $1; exit }')
+    # awk reads to the end: leaving early would fail the pipe under pipefail and stop the script.
+    total=$(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ && !done { gsub(",", "", $1); print $1; done = 1 }')
     rm -f "$out"
     echo "Instructions per call, $scenario: $(( ${total:-0} / 10 ))"
   done

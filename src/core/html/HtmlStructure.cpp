@@ -54,7 +54,7 @@ struct ViewHash {
     size_t operator()(QStringView v) const noexcept { return qHash(v); }
 };
 
-// Attribute lists repeat as much as names do: equal ones share one copy.
+// Attribute lists and findings repeat as much as names do: equal ones share one copy.
 class TextPool {
 public:
     const QString& operator[](QStringView text) {
@@ -432,9 +432,13 @@ HtmlStructure::CheckResult HtmlStructure::run(Check check, const Lists& lists, c
     const QString unknownAttribute = tr(" Ukendt: ");
     const QString missingEnd = tr(" Mangler måske slutkode");
     const QString missingStart = tr(" Mangler måske startkode");
-    auto mark = [&result](Node& node, QStringView finding, QStringView detail = {}) {
-        node.text.reserve(node.text.size() + finding.size() + detail.size());
-        node.text.append(finding).append(detail);
+    // A node's text with its findings is built here first; equal texts share one copy.
+    QString marked;
+    TextPool markedTexts;
+    auto mark = [&](const Node& node, QStringView finding, QStringView detail = {}) {
+        if (marked.isEmpty())
+            marked.append(node.name);
+        marked.append(finding).append(detail);
         ++result.count;
     };
 
@@ -445,6 +449,7 @@ HtmlStructure::CheckResult HtmlStructure::run(Check check, const Lists& lists, c
         if (k == 0)
             continue;
         const tagReg& rec = m_records[k - 1];
+        marked.truncate(0);
         switch (check) {
         case Check::UnknownCodes:
             if (rec.slutKode) {
@@ -485,6 +490,8 @@ HtmlStructure::CheckResult HtmlStructure::run(Check check, const Lists& lists, c
                 mark(node, u" ", node.data.AttrListe);
             break;
         }
+        if (!marked.isEmpty())
+            node.text = markedTexts[marked];
         reporter.fraction(qint64(k), total);
     }
 
