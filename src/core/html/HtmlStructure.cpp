@@ -50,8 +50,9 @@ bool isOpaqueContainer(QStringView name) {
            name.compare(QLatin1String("math"), Qt::CaseInsensitive) == 0;
 }
 
+// Seeded per process, so that no page can be made of names that all fall into one bucket.
 struct ViewHash {
-    size_t operator()(QStringView v) const noexcept { return qHash(v); }
+    size_t operator()(QStringView v) const noexcept { return qHash(v, QHashSeed::globalSeed()); }
 };
 
 // Attribute lists and findings repeat as much as names do: equal ones share one copy.
