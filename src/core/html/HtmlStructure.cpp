@@ -556,7 +556,8 @@ void HtmlStructure::appendIndentedNodeText(QString& out, int depth, const QStrin
         out += QString::number(depth);
         out += QStringLiteral("] ");
     } else {
-        out.resize(out.size() + depth * 2, u' ');
+        static const QString blanks(2 * maxIndentedLevel, u' ');
+        out.append(blanks.constData(), depth * 2);
     }
     out += text;
 }
