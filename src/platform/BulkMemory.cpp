@@ -5,6 +5,7 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -62,8 +63,16 @@ void BulkMemory::adviseHuge(void* p, std::size_t bytes) noexcept {
     const auto start = reinterpret_cast<std::uintptr_t>(p);
     const std::uintptr_t first = (start + hugePage - 1) & ~std::uintptr_t(hugePage - 1);
     const std::uintptr_t last = (start + bytes) & ~std::uintptr_t(hugePage - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    if (last <= first)
+        return;
+    madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    // The pages before the first huge page come one by one: ask for them in one call instead.
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t head = (start + page - 1) & ~(page - 1);
+    if (first > head)
+        madvise(reinterpret_cast<void*>(head), first - head, MADV_POPULATE_WRITE);
+#endif
 #else
     (void)p;
     (void)bytes;

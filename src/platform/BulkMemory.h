@@ -14,8 +14,9 @@ inline constexpr std::size_t hugePageBytes = std::size_t(2) << 20;
 
 void* allocate(std::size_t bytes);
 void release(void* p, std::size_t bytes) noexcept;
-// The same request for a block allocated elsewhere (a string's buffer), before it is filled: for
-// the whole huge pages that lie inside it.
+// The same request for a block allocated elsewhere (a string's buffer) that is about to be filled
+// from its start: huge pages for the whole ones that lie inside it, and the pages before the first
+// of them mapped in one call. A block without a whole huge page is left as it is.
 void adviseHuge(void* p, std::size_t bytes) noexcept;
 
 // An allocator for std::vector and its kin.
