@@ -154,8 +154,19 @@ int runCheckCommand(const QStringList& args, QTextStream& out, QTextStream& err)
     HtmlStructure::CheckResult last;
     for (const HtmlStructure::Check c : std::as_const(checks))
         last = taginf.runCheck(c);
-    for (const auto& node : taginf.structure().nodes())
-        out << HtmlStructure::indentedNodeText(node.depth, node.text) << "\n";
+    // The tree goes to the stream in blocks of lines: a large page has tens of thousands of nodes.
+    QString block;
+    constexpr qsizetype blockSize = 1 << 14;
+    block.reserve(blockSize + 1024);
+    for (const auto& node : taginf.structure().nodes()) {
+        HtmlStructure::appendIndentedNodeText(block, node.depth, node.text);
+        block += u'\n';
+        if (block.size() >= blockSize) {
+            out << block;
+            block.truncate(0);
+        }
+    }
+    out << block;
     if (!checks.isEmpty())
         out << "Status: " << last.status << "\n";
     return failOnFindings && last.count > 0 ? 1 : 0;

@@ -8,7 +8,8 @@ MemoryEditor::MemoryEditor(const QString& text, bool plainText) : m_plain(plainT
 
 void MemoryEditor::setText(const QString& text) {
     m_text = text;
-    m_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    if (m_text.contains(u'\r')) // most texts have none: no second pass, no copy
+        m_text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     m_selStart = 0;
     m_selLength = 0;
     indexLines();
@@ -17,9 +18,8 @@ void MemoryEditor::setText(const QString& text) {
 void MemoryEditor::indexLines() {
     m_lineStarts.clear();
     m_lineStarts.append(0);
-    for (int i = 0; i < m_text.size(); ++i)
-        if (m_text.at(i) == u'\n')
-            m_lineStarts.append(i + 1);
+    for (qsizetype i = m_text.indexOf(u'\n'); i >= 0; i = m_text.indexOf(u'\n', i + 1))
+        m_lineStarts.append(int(i + 1));
 }
 
 QString MemoryEditor::line(int i) const {

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 using HtmlText::isBlank;
 
@@ -42,23 +43,82 @@ private:
     qint64 m_next = 0;
 };
 
-bool isOpaqueContainer(const QString& name) {
+bool isOpaqueContainer(QStringView name) {
     return name.compare(QLatin1String("script"), Qt::CaseInsensitive) == 0 ||
            name.compare(QLatin1String("style"), Qt::CaseInsensitive) == 0 ||
            name.compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0 ||
            name.compare(QLatin1String("math"), Qt::CaseInsensitive) == 0;
 }
 
-struct Attributes {
-    QString list;
-    bool closed = false;
+// Seeded per process, so that no page can be made of names that all fall into one bucket.
+struct ViewHash {
+    size_t operator()(QStringView v) const noexcept { return qHash(v, QHashSeed::globalSeed()); }
 };
 
-// The attribute names of a code, read from the position after its name: names separated by white
-// space, values after '=' and quoted text skipped. A '>' ends the code, a '<' or the end of the
-// text leaves it unclosed. The slash of a self-closing code is not a name.
-Attributes readAttributes(QStringView t, qsizetype q) {
-    Attributes a;
+// Attribute lists and findings repeat as much as names do: equal ones share one copy.
+class TextPool {
+public:
+    const QString& operator[](QStringView text) {
+        if (const auto it = m_texts.find(text); it != m_texts.end())
+            return *it->second;
+        auto copy = std::make_unique<QString>(text.toString());
+        const QStringView key(*copy); // points into the copy, which stays where it is
+        return *m_texts.emplace(key, std::move(copy)).first->second;
+    }
+
+private:
+    std::unordered_map<QStringView, std::unique_ptr<QString>, ViewHash> m_texts;
+};
+
+// What the reading needs to know of one code name as written (an end code's with its slash).
+struct NameInfo {
+    QString text;                     // shared by every node of the name
+    int endCodeId = -1;               // the name's (without a slash) position in the end-code list, or -1
+    quint8 tagType = tagReg::Unknown; // of a start code
+    bool excluded = false;
+    bool opaque = false;  // a start code whose content is not read as codes
+    bool comment = false; // "!--": its attribute list stays empty
+};
+
+// A page repeats a few names thousands of times: each is looked up in the lists once, and its
+// nodes share one copy of the text instead of allocating their own.
+class NameTable {
+public:
+    explicit NameTable(const HtmlStructure::Lists& lists) : m_lists(lists) {}
+
+    const NameInfo& operator[](QStringView name) {
+        if (const auto it = m_names.find(name); it != m_names.end())
+            return *it->second;
+        auto info = std::make_unique<NameInfo>();
+        info->text = name.toString();
+        if (name.startsWith(u'/')) {
+            info->endCodeId = m_lists.withEndCode.indexOf(name.sliced(1));
+        } else {
+            info->excluded = m_lists.excluded.contains(name);
+            if (m_lists.noEndCode.contains(name))
+                info->tagType = tagReg::NoEndCode;
+            else if (m_lists.withEndCode.contains(name))
+                info->tagType = tagReg::WithEndCode;
+            info->endCodeId = m_lists.withEndCode.indexOf(name);
+            info->opaque = info->tagType == tagReg::WithEndCode && isOpaqueContainer(name);
+            info->comment = name.compare(QLatin1String("!--"), Qt::CaseInsensitive) == 0;
+        }
+        const QStringView key(info->text); // points into the entry, which stays where it is
+        return *m_names.emplace(key, std::move(info)).first->second;
+    }
+
+private:
+    const HtmlStructure::Lists& m_lists;
+    std::unordered_map<QStringView, std::unique_ptr<NameInfo>, ViewHash> m_names;
+};
+
+// The attribute names of a code, read from the position after its name into list: names
+// separated by white space, values after '=' and quoted text skipped. True when a '>' ends the
+// code; a '<' or the end of the text leaves it unclosed. The slash of a self-closing code is not
+// a name.
+bool readAttributes(QStringView t, qsizetype q, QString& list) {
+    list.truncate(0);
+    bool closed = false;
     const qsizetype n = t.size();
     bool collecting = false;
     bool hasChars = false;
@@ -66,7 +126,7 @@ Attributes readAttributes(QStringView t, qsizetype q) {
     for (; q < n; ++q) {
         const QChar c = t[q];
         if (c == u'>') {
-            a.closed = true;
+            closed = true;
             break;
         }
         if (c == u'<')
@@ -78,7 +138,7 @@ Attributes readAttributes(QStringView t, qsizetype q) {
         }
         if (isBlank(c)) {
             if (hasChars) {
-                a.list += u' ';
+                list += u' ';
                 hasChars = false;
             }
             collecting = true;
@@ -90,7 +150,7 @@ Attributes readAttributes(QStringView t, qsizetype q) {
         }
         if (c == u'=') {
             if (hasChars) {
-                a.list += u' ';
+                list += u' ';
                 hasChars = false;
             }
             collecting = false;
@@ -104,11 +164,11 @@ Attributes readAttributes(QStringView t, qsizetype q) {
                 continue; // the self-closing mark
         }
         if (collecting) {
-            a.list += c;
+            list += c;
             hasChars = true;
         }
     }
-    return a;
+    return closed;
 }
 
 bool isExcludableChar(QChar c) {
@@ -167,13 +227,10 @@ int HtmlStructure::addNode(const QString& name, int parent, int depth) {
 // element between them, nor deeper than the node added last. Those candidates form a stack of
 // non-decreasing depth (m_open); an element that drops out of it never returns, so each name
 // keeps its own list of candidates and a look-up costs amortised constant time.
-int HtmlStructure::matchEndCode(QStringView name, const Lists& lists) {
-    if (m_records.empty())
+int HtmlStructure::matchEndCode(int endCodeId) {
+    if (m_records.empty() || endCodeId < 0 || size_t(endCodeId) >= m_openByName.size())
         return -1;
-    const int id = lists.withEndCode.indexOf(name);
-    if (id < 0 || size_t(id) >= m_openByName.size())
-        return -1;
-    std::vector<int>& candidates = m_openByName[size_t(id)];
+    std::vector<int>& candidates = m_openByName[size_t(endCodeId)];
     while (!candidates.empty() && !m_inOpen[size_t(candidates.back())])
         candidates.pop_back();
     if (candidates.empty())
@@ -192,13 +249,13 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
     m_openByName.resize(size_t(lists.withEndCode.size()));
     reporter.report(0);
     // At most one node per '<'; a text of nothing but '<' reserves no more than a bounded amount.
-    const size_t expected = size_t(std::min<qsizetype>(t.count(u'<'), 1 << 18));
+    const size_t expected = size_t(std::min<qsizetype>(HtmlText::count(t, u'<'), 1 << 18));
     m_nodes.reserve(expected + 1);
     m_records.reserve(expected);
     m_inOpen.reserve(expected);
 
     const qsizetype n = t.size();
-    const qint64 lineCount = qint64(t.count(u'\n')) + 1;
+    const qint64 lineCount = progress ? qint64(HtmlText::count(t, u'\n')) + 1 : 1;
     qsizetype rangeStart = 0;
     qsizetype rangeEnd = n;
     if (selLength > 0) {
@@ -207,9 +264,19 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
         rangeEnd = std::clamp<qsizetype>(qsizetype(selStart) + selLength, 0, n);
     }
 
+    NameTable names(lists);
+    TextPool attributeLists;
+    const QString unclosed = QStringLiteral("???");
+    QString attributes; // reused for every code
     int line = 0;
     bool afterLt = false;
     for (qsizetype i = 0; i < n; ++i) {
+        if (!afterLt) {
+            // Until a code begins only a '<' or a line end matters.
+            i = HtmlText::indexOfEither(t, i, u'<', u'\n');
+            if (i < 0)
+                break;
+        }
         const QChar c = t[i];
         if (c == u'\n') {
             ++line;
@@ -234,22 +301,23 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
         tagReg rec;
         qsizetype end = 0;
         int nodeIndex = 0;
+        const NameInfo* info = nullptr;
         if (c == u'/') {
             end = HtmlText::nameEnd(t, i + 1);
-            const QString text = t.sliced(i, end - i).toString();
-            const int match = matchEndCode(t.sliced(i + 1, end - i - 1), lists);
+            info = &names[t.sliced(i, end - i)];
+            const int match = matchEndCode(info->endCodeId);
             if (match >= 0) {
                 tagReg& m = m_records[size_t(match)];
                 m.harSlutkode = true;
                 const Node& mn = m_nodes[size_t(m.absIndex)];
-                nodeIndex = addNode(text, mn.parent, mn.depth);
+                nodeIndex = addNode(info->text, mn.parent, mn.depth);
                 rec.startTag = m.startTag;
             } else {
-                nodeIndex = addNode(text, cur.parent, cur.depth);
+                nodeIndex = addNode(info->text, cur.parent, cur.depth);
             }
             rec.tagType = tagReg::EndCode;
             rec.slutKode = true;
-            rec.slutTag = text;
+            rec.slutTag = info->text;
         } else {
             end = HtmlText::nameEnd(t, i);
             if (end < n && t[end] == u'<') {
@@ -257,23 +325,20 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
                 i = end - 1;
                 continue;
             }
-            const QStringView name = t.sliced(i, end - i);
-            if (name.isEmpty() || lists.excluded.contains(name))
+            if (end == i)
+                continue;
+            info = &names[t.sliced(i, end - i)];
+            if (info->excluded)
                 continue;
             const bool nested = !m_records.empty() && m_records.back().tagType == tagReg::WithEndCode;
-            const QString text = name.toString();
-            nodeIndex = nested ? addNode(text, current, cur.depth + 1) : addNode(text, cur.parent, cur.depth);
+            nodeIndex = nested ? addNode(info->text, current, cur.depth + 1)
+                               : addNode(info->text, cur.parent, cur.depth);
             rec.startKode = true;
-            rec.startTag = text;
-            if (lists.noEndCode.contains(name))
-                rec.tagType = tagReg::NoEndCode;
-            else if (lists.withEndCode.contains(name))
-                rec.tagType = tagReg::WithEndCode;
-            else
-                rec.tagType = tagReg::Unknown;
+            rec.startTag = info->text;
+            rec.tagType = info->tagType;
         }
 
-        const Attributes attrs = readAttributes(t, end);
+        const bool closed = readAttributes(t, end, attributes);
         Node& node = m_nodes[size_t(nodeIndex)];
         // A slash before '>' changes nothing: codes without an end code never open an element, and
         // in HTML <div/> still opens one (and in <a href=http://x/> the slash ends the address).
@@ -281,32 +346,32 @@ void HtmlStructure::read(QStringView t, const Lists& lists, int selStart, int se
         rec.absIndex = nodeIndex;
         node.data.Index = int(i) + line + 1;
         node.data.LinjeNummer = line;
-        node.data.AttrListe = attrs.closed ? attrs.list : QStringLiteral("???");
-        if (node.text.compare(QLatin1String("!--"), Qt::CaseInsensitive) == 0)
+        if (!closed)
+            node.data.AttrListe = unclosed;
+        else if (!attributes.isEmpty())
+            node.data.AttrListe = attributeLists[attributes];
+        if (info->comment)
             node.data.AttrListe.clear();
 
         const int recIndex = int(m_records.size());
         m_records.push_back(std::move(rec));
         m_inOpen.push_back(0);
-        if (m_records.back().tagType == tagReg::WithEndCode) {
-            const int id = lists.withEndCode.indexOf(m_records.back().startTag);
-            if (id >= 0) {
-                m_inOpen.back() = 1;
-                m_open.push_back(recIndex);
-                m_openByName[size_t(id)].push_back(recIndex);
-            }
+        const bool opens = m_records.back().tagType == tagReg::WithEndCode;
+        if (opens && info->endCodeId >= 0) {
+            m_inOpen.back() = 1;
+            m_open.push_back(recIndex);
+            m_openByName[size_t(info->endCodeId)].push_back(recIndex);
         }
         i = end - 1;
 
         // Script and style content is text, not codes, and SVG and MathML follow lists of their own:
         // reading goes on at their end code, so "a < b" in a script is no unknown code.
-        if (m_records.back().startKode && m_records.back().tagType == tagReg::WithEndCode &&
-            isOpaqueContainer(m_records.back().startTag)) {
-            const QString close = QStringLiteral("</") + m_records.back().startTag;
+        if (opens && info->opaque) {
+            const QString close = QStringLiteral("</") + info->text;
             qsizetype pos = t.indexOf(close, end, Qt::CaseInsensitive);
             if (pos < 0 || pos > rangeEnd)
-                pos = rangeEnd;
-            line += int(t.sliced(end, pos - end).count(u'\n'));
+                pos = std::max(rangeEnd, end);
+            line += int(HtmlText::count(t.sliced(end, pos - end), u'\n'));
             reporter.fraction(line, lineCount);
             i = pos - 1;
         }
@@ -337,11 +402,45 @@ HtmlStructure::CheckResult HtmlStructure::run(Check check, const Lists& lists, c
             }
         extras.setEntries(names);
     }
-    auto accepted = [&extras](const ReferenceList& own, const QString& attr) {
+    auto accepted = [&extras](const ReferenceList& own, QStringView attr) {
         if (attr.size() > 5 && (attr.startsWith(QLatin1String("data-"), Qt::CaseInsensitive) ||
                                 attr.startsWith(QLatin1String("aria-"), Qt::CaseInsensitive)))
             return true;
         return own.contains(attr) || extras.contains(attr);
+    };
+    // The code's own list by its name as written: most nodes share a few names.
+    QHash<QString, const ReferenceList*> ownListByName;
+    auto ownList = [&](const QString& name) -> const ReferenceList* {
+        if (const auto hit = ownListByName.constFind(name); hit != ownListByName.cend())
+            return hit.value();
+        const QString key = name.toLower();
+        auto it = ownLists.find(key);
+        if (it == ownLists.end()) {
+            std::shared_ptr<ReferenceList> own;
+            if (const QString file = htmlListFile(attributeDir, name); !file.isEmpty()) {
+                own = std::make_shared<ReferenceList>();
+                own->load(file);
+            }
+            it = ownLists.insert(key, own);
+        }
+        return ownListByName.insert(name, it.value().get()).value();
+    };
+
+    // The findings' texts, translated once rather than per node.
+    const QString unknownEnd = tr(" Ukendt slutkode");
+    const QString unknownCode = tr(" Ukendt kode");
+    const QString unknownOwn = tr(" Ukendt");
+    const QString unknownAttribute = tr(" Ukendt: ");
+    const QString missingEnd = tr(" Mangler måske slutkode");
+    const QString missingStart = tr(" Mangler måske startkode");
+    // A node's text with its findings is built here first; equal texts share one copy.
+    QString marked;
+    TextPool markedTexts;
+    auto mark = [&](const Node& node, QStringView finding, QStringView detail = {}) {
+        if (marked.isEmpty())
+            marked.append(node.name);
+        marked.append(finding).append(detail);
+        ++result.count;
     };
 
     for (size_t k = 0; k < m_nodes.size(); ++k) {
@@ -351,67 +450,49 @@ HtmlStructure::CheckResult HtmlStructure::run(Check check, const Lists& lists, c
         if (k == 0)
             continue;
         const tagReg& rec = m_records[k - 1];
+        marked.truncate(0);
         switch (check) {
         case Check::UnknownCodes:
             if (rec.slutKode) {
-                if (!lists.withEndCode.contains(QStringView(node.name).sliced(1))) {
-                    node.text += tr(" Ukendt slutkode");
-                    ++result.count;
-                }
+                if (!lists.withEndCode.contains(QStringView(node.name).sliced(1)))
+                    mark(node, unknownEnd);
             } else if (!lists.all.contains(node.name)) {
-                node.text += tr(" Ukendt kode");
-                ++result.count;
+                mark(node, unknownCode);
             }
             break;
         case Check::UnknownAttributes: {
             const QString& list = node.data.AttrListe;
             if (list.isEmpty())
                 break;
-            const QString key = node.name.toLower();
-            auto it = ownLists.find(key);
-            if (it == ownLists.end()) {
-                std::shared_ptr<ReferenceList> own;
-                if (const QString file = htmlListFile(attributeDir, node.name); !file.isEmpty()) {
-                    own = std::make_shared<ReferenceList>();
-                    own->load(file);
-                }
-                it = ownLists.insert(key, own);
-            }
-            if (!it.value()) {
-                node.text += tr(" Ukendt");
-                ++result.count;
+            const ReferenceList* own = ownList(node.name);
+            if (!own) {
+                mark(node, unknownOwn);
                 break;
             }
             // Every name is checked, the last one too; "???" stands for names not read.
-            for (const QString& attr : list.split(u' ', Qt::SkipEmptyParts)) {
-                if (attr == QLatin1String("???") || accepted(*it.value(), attr))
+            for (const QStringView attr : QStringView(list).tokenize(u' ', Qt::SkipEmptyParts)) {
+                if (attr == u"???" || accepted(*own, attr))
                     continue;
-                node.text += tr(" Ukendt: ") + attr;
-                ++result.count;
+                mark(node, unknownAttribute, attr);
             }
             break;
         }
         case Check::MissingEndCodes:
-            if (rec.startKode && rec.tagType == tagReg::WithEndCode && !rec.harSlutkode) {
-                node.text += tr(" Mangler måske slutkode");
-                ++result.count;
-            }
+            if (rec.startKode && rec.tagType == tagReg::WithEndCode && !rec.harSlutkode)
+                mark(node, missingEnd);
             break;
         case Check::TooManyEndCodes:
-            if (rec.slutKode && rec.startTag.isEmpty()) {
-                node.text += lists.noEndCode.contains(QStringView(node.name).sliced(1))
-                                 ? tr(" Ukendt slutkode")
-                                 : tr(" Mangler måske startkode");
-                ++result.count;
-            }
+            if (rec.slutKode && rec.startTag.isEmpty())
+                mark(node,
+                     lists.noEndCode.contains(QStringView(node.name).sliced(1)) ? unknownEnd : missingStart);
             break;
         case Check::Attributes:
-            if (!node.data.AttrListe.isEmpty()) {
-                node.text += u' ' + node.data.AttrListe;
-                ++result.count;
-            }
+            if (!node.data.AttrListe.isEmpty())
+                mark(node, u" ", node.data.AttrListe);
             break;
         }
+        if (!marked.isEmpty())
+            node.text = markedTexts[marked];
         reporter.fraction(qint64(k), total);
     }
 
@@ -464,7 +545,19 @@ bool HtmlStructure::checkFromName(const QString& name, Check& out) {
 }
 
 QString HtmlStructure::indentedNodeText(int depth, const QString& text) {
-    if (depth > maxIndentedLevel)
-        return u'[' + QString::number(depth) + QStringLiteral("] ") + text;
-    return QString(depth * 2, u' ') + text;
+    QString line;
+    appendIndentedNodeText(line, depth, text);
+    return line;
+}
+
+void HtmlStructure::appendIndentedNodeText(QString& out, int depth, const QString& text) {
+    if (depth > maxIndentedLevel) {
+        out += u'[';
+        out += QString::number(depth);
+        out += QStringLiteral("] ");
+    } else {
+        static const QString blanks(2 * maxIndentedLevel, u' ');
+        out.append(blanks.constData(), depth * 2);
+    }
+    out += text;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BulkMemory.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -11,15 +13,16 @@ class ReferenceList;
 struct HtmlPaths;
 
 // Per-code record of the structure, one per code met in the text, in document order.
+// (The fields are ordered so that a page's tens of thousands of records pack without gaps.)
 struct tagReg {
     enum Type : quint8 { NoEndCode = 0, WithEndCode = 1, EndCode = 2, Unknown = 100 };
+    QString startTag; // start code: its name; end code: the matched start code's name or empty
+    QString slutTag;  // end code: its text as read, with the slash
+    int levelNo = 0;  // depth of the node in the tree
+    int absIndex = 0; // position of the node in tree order (the root is 0)
     quint8 tagType = Unknown;
-    int levelNo = 0;        // depth of the node in the tree
     bool startKode = false; // a start code
     bool slutKode = false;  // an end code
-    QString startTag;       // start code: its name; end code: the matched start code's name or empty
-    QString slutTag;        // end code: its text as read, with the slash
-    int absIndex = 0;       // position of the node in tree order (the root is 0)
     bool ikkeBrugelig = false;
     bool harSlutkode = false; // start code: an end code has been matched with it
 };
@@ -83,10 +86,15 @@ public:
     // A node as an indented line of text: two spaces per level, and beyond level 200 the level as
     // a number ("[4711] div"), so deep nesting gives text that grows with the input only.
     static QString indentedNodeText(int depth, const QString& text);
+    // The same appended to out, without a text of its own.
+    static void appendIndentedNodeText(QString& out, int depth, const QString& text);
     static constexpr int maxIndentedLevel = 200;
 
-    const std::vector<Node>& nodes() const { return m_nodes; }
-    const std::vector<tagReg>& tagEle() const { return m_records; }
+    // A large page has tens of thousands of nodes, filled once: bulk memory.
+    using Nodes = std::vector<Node, BulkMemory::Allocator<Node>>;
+    using Records = std::vector<tagReg, BulkMemory::Allocator<tagReg>>;
+    const Nodes& nodes() const { return m_nodes; }
+    const Records& tagEle() const { return m_records; }
     int tagNo() const { return int(m_records.size()) - 1; }
     // The node of record i is node i + 1.
     const Node& node(int i) const { return m_nodes.at(size_t(i)); }
@@ -97,10 +105,10 @@ public:
 
 private:
     int addNode(const QString& name, int parent, int depth);
-    int matchEndCode(QStringView name, const Lists& lists);
+    int matchEndCode(int endCodeId);
 
-    std::vector<Node> m_nodes;
-    std::vector<tagReg> m_records;
+    Nodes m_nodes;
+    Records m_records;
     // Open elements that an end code may still close (see matchEndCode), as record indices.
     std::vector<int> m_open;
     std::vector<char> m_inOpen;

@@ -30,6 +30,51 @@ qsizetype lastIndexOfEither(QStringView t, qsizetype from, char16_t a, char16_t 
     return -1;
 }
 
+qsizetype indexOfEither(QStringView t, qsizetype from, char16_t a, char16_t b) {
+    const qsizetype n = t.size();
+    const char16_t* d = t.utf16();
+    qsizetype i = std::max<qsizetype>(from, 0);
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi16(short(a));
+    const __m128i vb = _mm_set1_epi16(short(b));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const int mask = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, va), _mm_cmpeq_epi16(v, vb)));
+        if (mask)
+            return i + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    for (; i < n; ++i)
+        if (d[i] == a || d[i] == b)
+            return i;
+    return -1;
+}
+
+qsizetype count(QStringView t, char16_t c) {
+    const qsizetype n = t.size();
+    const char16_t* d = t.utf16();
+    qsizetype found = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight counters, one per lane (a match adds one), summed before they could overflow.
+    const __m128i vc = _mm_set1_epi16(short(c));
+    while (i + 8 <= n) {
+        __m128i counters = _mm_setzero_si128();
+        for (int round = 0; round < 0x7fff && i + 8 <= n; ++round, i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            counters = _mm_sub_epi16(counters, _mm_cmpeq_epi16(v, vc));
+        }
+        alignas(16) quint16 lanes[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), counters);
+        for (const quint16 lane : lanes)
+            found += lane;
+    }
+#endif
+    for (; i < n; ++i)
+        found += d[i] == c;
+    return found;
+}
+
 void BackwardHits::load() {
 #if defined(__SSE2__)
     if (m_end >= 16) {

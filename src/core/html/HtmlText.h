@@ -38,6 +38,11 @@ inline QStringView readName(QStringView t, qsizetype p) {
 
 // The last position at or before from that holds a or b, or -1.
 qsizetype lastIndexOfEither(QStringView t, qsizetype from, char16_t a, char16_t b);
+// The first position at or after from that holds a or b, or -1. The structure reading skips the
+// text between codes with it.
+qsizetype indexOfEither(QStringView t, qsizetype from, char16_t a, char16_t b);
+// How many times c occurs in t.
+qsizetype count(QStringView t, char16_t c);
 
 // Walks backwards over the positions that hold a or b, sixteen characters at a time: the between
 // scan of the tag analysis runs this over the whole text on a key release.

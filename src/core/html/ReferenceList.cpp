@@ -24,6 +24,23 @@ bool asciiHash(QStringView s, quint32& h) {
     return true;
 }
 
+// Equal ignoring the case of ASCII letters; both names ASCII and of one length.
+bool equalAscii(QStringView a, QStringView b) {
+    for (qsizetype k = 0; k < a.size(); ++k) {
+        char16_t x = a[k].unicode();
+        char16_t y = b[k].unicode();
+        if (x == y)
+            continue;
+        if (x >= u'A' && x <= u'Z')
+            x = char16_t(x + 32);
+        if (y >= u'A' && y <= u'Z')
+            y = char16_t(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
 int bucket(QChar c) {
     char16_t u = c.unicode();
     if (u >= u'A' && u <= u'Z')
@@ -102,7 +119,8 @@ int ReferenceList::indexOf(QStringView name) const {
         const size_t mask = m_slots.size() - 1;
         for (size_t at = h & mask; m_slots[at]; at = (at + 1) & mask) {
             const QString& e = m_entries.at(m_slots[at] - 1);
-            if (e.size() == name.size() && QStringView(e).compare(name, Qt::CaseInsensitive) == 0)
+            // Only ASCII entries have slots, so a plain letter fold decides.
+            if (e.size() == name.size() && equalAscii(e, name))
                 return m_slots[at] - 1;
         }
         // A name of other letters may still equal an ASCII one ignoring case.

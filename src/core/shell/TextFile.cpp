@@ -1,5 +1,7 @@
 #include "core/shell/TextFile.h"
 
+#include "platform/BulkMemory.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -8,6 +10,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -28,9 +34,23 @@ constexpr char32_t byteEscape = 0xF700;     // + byte, 0x80..0xFF
 constexpr char32_t unitEscape = 0xF0000;    // + (unit - 0xD800), 0..0x7FF
 constexpr char32_t oddByteEscape = 0xF0800; // + byte, 0..0xFF
 
+// Eight bytes at a time over the plain ASCII that makes up most files.
+constexpr quint64 highBits = 0x8080808080808080ull;
+quint64 word(const unsigned char* p) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
 bool isAscii(const QByteArray& bytes) {
-    for (char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8)
+        if (word(p + i) & highBits)
+            return false;
+    for (; i < n; ++i)
+        if (p[i] >= 0x80)
             return false;
     return true;
 }
@@ -44,6 +64,8 @@ bool isValidUtf8(const QByteArray& bytes) {
         const unsigned char c = p[i];
         if (c < 0x80) {
             ++i;
+            while (i + 8 <= n && !(word(p + i) & highBits))
+                i += 8;
             continue;
         }
         int extra = 0;
@@ -76,6 +98,19 @@ bool isValidUtf8(const QByteArray& bytes) {
     return true;
 }
 
+// A text of n characters to be written whole. A large one gets the room of a huge page more than
+// it needs, asked for in huge pages: it then covers whole huge pages from its first boundary on,
+// which the system faults in at once, and the room past the text is never touched.
+QString bulkText(qsizetype n) {
+    QString text;
+    if (size_t(n) * sizeof(QChar) >= BulkMemory::hugePageBytes / 2) {
+        text.reserve(n + qsizetype(BulkMemory::hugePageBytes / sizeof(QChar)));
+        BulkMemory::adviseHuge(text.data(), size_t(text.capacity()) * sizeof(QChar));
+    }
+    text.resize(n);
+    return text;
+}
+
 // Windows-1252 with the five unassigned bytes kept as the C1 controls of the same value,
 // so any byte sequence read this way writes back unchanged.
 const char16_t k1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
@@ -88,8 +123,7 @@ char16_t from1252(unsigned char b) {
 }
 
 QString decode1252(const QByteArrayView bytes) {
-    QString out;
-    out.resize(bytes.size());
+    QString out = bulkText(bytes.size());
     QChar* d = out.data();
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
@@ -313,12 +347,48 @@ QByteArray escapeUtf8(QByteArrayView in, qsizetype& undecodable) {
     return out;
 }
 
+// Whether valid UTF-8 holds a character of the byte-escape range (EF 9E xx and EF 9F xx), which
+// then needs escaping like an undecodable byte.
+bool hasByteEscapeRange(QByteArrayView utf8) {
+    const char* p = utf8.data();
+    const char* const end = p + utf8.size();
+    while ((p = static_cast<const char*>(std::memchr(p, 0xEF, size_t(end - p)))) && end - p >= 2) {
+        if (p[1] == '\x9E' || p[1] == '\x9F')
+            return true;
+        ++p;
+    }
+    return false;
+}
+
 // Control bytes other than the usual white space, and the five bytes Windows-1252 leaves
 // unassigned: kept as they are, but a sign that the file is not text.
 qsizetype countControlBytes(QByteArrayView in, bool cp1252) {
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const qsizetype size = in.size();
     qsizetype n = 0;
-    for (const char ch : in) {
-        const auto c = static_cast<unsigned char>(ch);
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time; signed compares, so 0x80 and above count as below 0x20.
+    const __m128i space = _mm_set1_epi8(0x20);
+    const __m128i del = _mm_set1_epi8(0x7F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i control = _mm_and_si128(_mm_cmplt_epi8(v, space), _mm_cmpgt_epi8(v, _mm_set1_epi8(-1)));
+        const __m128i white = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\t')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))),
+            _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\f'))));
+        __m128i odd = _mm_or_si128(_mm_andnot_si128(white, control), _mm_cmpeq_epi8(v, del));
+        if (cp1252 && _mm_movemask_epi8(_mm_cmplt_epi8(v, zero))) {
+            for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'})
+                odd = _mm_or_si128(odd, _mm_cmpeq_epi8(v, _mm_set1_epi8(b)));
+        }
+        if (const int mask = _mm_movemask_epi8(odd)) // rare in text
+            n += __builtin_popcount(unsigned(mask));
+    }
+#endif
+    for (; i < size; ++i) {
+        const unsigned char c = p[i];
         if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7F ||
             (cp1252 && (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)))
             ++n;
@@ -482,7 +552,8 @@ Decoded decode(const QByteArray& bytes) {
         d.text = decodeUtf16(QByteArrayView(bytes).sliced(2), d.encoding == Encoding::Utf16LE, d.undecodable);
         break;
     case Encoding::Utf8:
-        d.text = utf8ToText(escapeUtf8(bytes, d.undecodable));
+        // Valid UTF-8 needs escaping only for the characters of the escape range.
+        d.text = hasByteEscapeRange(bytes) ? utf8ToText(escapeUtf8(bytes, d.undecodable)) : utf8ToText(bytes);
         break;
     case Encoding::Windows1252:
         d.text = decode1252(bytes);
@@ -512,7 +583,11 @@ QByteArray encode(const QString& text, Encoding encoding) {
 QString utf8ToText(QByteArrayView utf8) {
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    return decoder(utf8);
+    // Decoded into a buffer of the largest size it can take.
+    QString text = bulkText(decoder.requiredSpace(utf8.size()));
+    const QChar* end = decoder.appendToBuffer(text.data(), utf8);
+    text.truncate(end - text.constData());
+    return text;
 }
 
 QString encodingName(Encoding encoding) {
@@ -531,6 +606,35 @@ QString encodingName(Encoding encoding) {
     return QStringLiteral("Windows-1252");
 }
 
+namespace {
+// A regular file of a megabyte or more is read into bulk memory, which a large document faults in
+// by huge pages; anything else, or a file that changes size meanwhile, through readAll.
+Decoded decodeFile(QFile& f) {
+    const qint64 size = f.size();
+    if (f.isSequential() || size < (qint64(1) << 20) || size > (qint64(1) << 31))
+        return decode(f.readAll());
+    struct Block {
+        void* data;
+        size_t size;
+        ~Block() { BulkMemory::release(data, size); }
+    } block{BulkMemory::allocate(size_t(size)), size_t(size)};
+    char* data = static_cast<char*>(block.data);
+    qint64 got = 0;
+    while (got < size) {
+        const qint64 r = f.read(data + got, size - got);
+        if (r <= 0)
+            break;
+        got += r;
+    }
+    char more = 0;
+    if (got < size || f.read(&more, 1) > 0) {
+        f.seek(0);
+        return decode(f.readAll());
+    }
+    return decode(QByteArray::fromRawData(data, qsizetype(got)));
+}
+} // namespace
+
 bool read(const QString& path, Decoded& out, QString* error) {
     QFile f(path);
     errno = 0;
@@ -544,7 +648,7 @@ bool read(const QString& path, Decoded& out, QString* error) {
                                           : errorCause(e));
         return false;
     }
-    out = decode(f.readAll());
+    out = decodeFile(f);
     return true;
 }
 

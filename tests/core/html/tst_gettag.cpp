@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <limits>
 
 class TestGetTag : public QObject {
@@ -18,6 +19,7 @@ private slots:
     void referenceLists_data();
     void referenceLists();
     void lastIndexOfEither();
+    void forwardScans();
     void hostileTextsEndQuickly();
     void checkpointAgreesWithFullScan();
     void wordFinders_data();
@@ -294,6 +296,27 @@ void TestGetTag::lastIndexOfEither() {
             }
         QCOMPARE(HtmlText::lastIndexOfEither(s, from, u'<', u'>'), expected);
     }
+}
+
+void TestGetTag::forwardScans() {
+    // The vectorised forward scan and count agree with plain ones at every start and length.
+    QString s;
+    for (int i = 0; i < 300; ++i)
+        s += (i % 37 == 0) ? u'<' : (i % 11 == 0) ? u'\n' : QChar(u'a' + i % 26);
+    for (qsizetype from = 0; from <= s.size(); ++from) {
+        qsizetype expected = -1;
+        for (qsizetype k = from; k < s.size(); ++k)
+            if (s[k] == u'<' || s[k] == u'\n') {
+                expected = k;
+                break;
+            }
+        QCOMPARE(HtmlText::indexOfEither(s, from, u'<', u'\n'), expected);
+        const QStringView head = QStringView(s).first(from);
+        QCOMPARE(HtmlText::count(head, u'<'), qsizetype(std::count(head.begin(), head.end(), u'<')));
+    }
+    // More than the lane counters hold before they are summed.
+    const QString many(300000, u'<');
+    QCOMPARE(HtmlText::count(many, u'<'), many.size());
 }
 
 void TestGetTag::hostileTextsEndQuickly() {

@@ -88,6 +88,9 @@ void TestStructure::tree_data() {
                                      << "Hjemmeside\np\n/p\nb";
     QTest::newRow("case ignored") << "<P>x</p>"
                                   << "Hjemmeside\nP\n/p";
+    // Every occurrence keeps its own spelling, and a code after a line end is still read.
+    QTest::newRow("spellings kept") << "<P>x</p><p>\r\n<\n\nb>y</P></b>"
+                                    << "Hjemmeside\nP\n/p\np\n  b\n/P\n/b";
     // A code is read without its slash; the slash opens or closes nothing.
     QTest::newRow("self-closing br") << "<p><br/>x</p>"
                                      << "Hjemmeside\np\n  br\n/p";
@@ -266,6 +269,10 @@ void TestStructure::selection() {
     setDocument(e, "<|i>x</i>|<b>");
     t.ReadStructure();
     QCOMPARE(treeText(t.structure()), QStringLiteral("Hjemmeside\ni\n/i"));
+    // A selection that ends inside the name of a script code.
+    setDocument(e, "<p>|<sc|ript>\nx</script>\n<b>");
+    t.ReadStructure();
+    QCOMPARE(treeText(t.structure()), QStringLiteral("Hjemmeside\nscript"));
 }
 
 void TestStructure::visiting() {

@@ -1,3 +1,4 @@
+#include "platform/BulkMemory.h"
 #include "platform/LinuxPlatform.h"
 
 #include <QFileInfo>
@@ -10,6 +11,7 @@ private slots:
     void protectRoundTrip();
     void clearTextAndTamperedValuesStayReadable();
     void shellOpenOfMissingFile();
+    void bulkMemoryHoldsWhatIsWritten();
 };
 
 void TestPlatform::protectRoundTrip() {
@@ -46,4 +48,24 @@ void TestPlatform::shellOpenOfMissingFile() {
 }
 
 QTEST_GUILESS_MAIN(TestPlatform)
+void TestPlatform::bulkMemoryHoldsWhatIsWritten() {
+    // Small blocks, blocks around the huge-page size, and a vector that grows through them.
+    for (const std::size_t bytes : {std::size_t(0), std::size_t(1), std::size_t(1) << 20,
+                                    BulkMemory::hugePageBytes - 1, BulkMemory::hugePageBytes * 3 + 5}) {
+        auto* p = static_cast<unsigned char*>(BulkMemory::allocate(bytes));
+        QVERIFY(p);
+        for (std::size_t i = 0; i < bytes; ++i)
+            p[i] = static_cast<unsigned char>(i * 7);
+        for (std::size_t i = 0; i < bytes; i += 4093)
+            QCOMPARE(p[i], static_cast<unsigned char>(i * 7));
+        BulkMemory::release(p, bytes);
+    }
+    std::vector<int, BulkMemory::Allocator<int>> v;
+    for (int i = 0; i < 3000000; ++i)
+        v.push_back(i);
+    QCOMPARE(v.front(), 0);
+    QCOMPARE(v[1234567], 1234567);
+    QCOMPARE(v.back(), 2999999);
+}
+
 #include "tst_platform.moc"

@@ -24,6 +24,8 @@ private slots:
     void undecodableBytesRoundTrip_data();
     void undecodableBytesRoundTrip();
     void everyCorpusAndRandomInputRoundTrips();
+    void largeFilesReadAsDecoded_data();
+    void largeFilesReadAsDecoded();
     void editChangesOnlyThatPlace();
     void splitLines_data();
     void splitLines();
@@ -178,6 +180,57 @@ void TestTextFile::everyCorpusAndRandomInputRoundTrips() {
         if (TextFile::encode(d.text, d.encoding) != b)
             QFAIL(qPrintable(QStringLiteral("not kept: ") + QString::fromLatin1(b.toHex(' '))));
     }
+}
+
+void TestTextFile::largeFilesReadAsDecoded_data() {
+    QTest::addColumn<QByteArray>("unit");
+    QTest::addColumn<int>("encodingValue");
+    QTest::newRow("ascii") << QByteArray("<p class=\"a\">tekst</p>\n") << int(Encoding::Windows1252);
+    QTest::newRow("utf8") << QByteArray("<p>bl\xc3\xa5"
+                                        "b\xc3\xa6r</p>\r\n")
+                          << int(Encoding::Utf8);
+    QTest::newRow("utf8 with escape-range characters")
+        << QByteArray("<p>\xef\x9e\x81 og \xc3\xa6</p>\n") << int(Encoding::Utf8);
+    QTest::newRow("1252 with control bytes")
+        << QByteArray("<b>\xe6\x81\x01\t\x7f</b>\x0c\n\x9d") << int(Encoding::Windows1252);
+    QTest::newRow("utf8 with control bytes")
+        << QByteArrayLiteral("\x00<i>\xc3\xb8\x1b</i>\x7f\n") << int(Encoding::Utf8);
+}
+
+// Files of a megabyte and more take their own read path: the same text, encoding and count of
+// bytes that are not text as decoding the bytes, and the same bytes written back.
+void TestTextFile::largeFilesReadAsDecoded() {
+    QFETCH(QByteArray, unit);
+    QFETCH(int, encodingValue);
+    const auto encoding = Encoding(encodingValue);
+    QByteArray bytes;
+    // Units at every alignment to the sixteen-byte blocks of the scans.
+    for (int i = 0; bytes.size() < (3 << 20) / 2; ++i)
+        bytes += unit + QByteArray(i % 17, 'x');
+    qsizetype expectedUndecodable = 0;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || c == 0x7f ||
+            (encoding == Encoding::Windows1252 &&
+             (c == 0x81 || c == 0x8d || c == 0x8f || c == 0x90 || c == 0x9d)))
+            ++expectedUndecodable;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stor.html"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+    f.close();
+
+    TextFile::Decoded read;
+    QVERIFY(TextFile::read(path, read));
+    const TextFile::Decoded decoded = TextFile::decode(bytes);
+    QCOMPARE(read.encoding, encoding);
+    QCOMPARE(decoded.encoding, encoding);
+    QCOMPARE(read.undecodable, expectedUndecodable);
+    QCOMPARE(decoded.undecodable, expectedUndecodable);
+    QVERIFY(read.text == decoded.text);
+    QVERIFY(TextFile::encode(read.text, read.encoding) == bytes);
 }
 
 // Text inserted at one place changes the bytes at that place only.
