@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -78,19 +79,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     check(QDir::setCurrent(dir));
     const Run first = run(tag, args);
+    const Run second = run(tag, args);
+    check(QDir::setCurrent(home));
+    if (qEnvironmentVariableIsSet("FUZZ_DEBUG"))
+        fprintf(stderr, "[%d]\n%s[err]\n%s", first.code, qPrintable(first.out), qPrintable(first.err));
     check(first.code == 0 || first.code == 1 || first.code == 2);
     if (first.code == 2) {
         check(first.out.isEmpty() && !first.err.isEmpty());
     } else {
         check(first.err.isEmpty());
         if (tag) {
-            const QStringList lines = first.out.split(u'\n');
-            check(lines.size() == 7 && lines.at(0).startsWith(QLatin1String("CurPos: ")) &&
-                  lines.at(5).startsWith(QLatin1String("LastChar: ")) && lines.at(6).isEmpty());
+            // Six lines; the last character is printed as it is, a line end too.
+            const qsizetype last = first.out.lastIndexOf(QLatin1String("\nLastChar: "));
+            check(first.out.startsWith(QLatin1String("CurPos: ")) && last > 0 &&
+                  first.out.left(last).count(u'\n') == 4 && first.out.size() - last == 13);
         }
     }
-    const Run second = run(tag, args);
     check(second.code == first.code && second.out == first.out && second.err == first.err);
-    check(QDir::setCurrent(home));
     return 0;
 }
