@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 
 #include <cstdlib>
 #include <unistd.h>
@@ -43,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(damaged.unprotect(stored) == stored);
     }
 
-    // The input as a password typed by the user.
-    const QString secret = QString::fromUtf8(bytes);
+    // The input as a password typed by the user (a leading U+FEFF kept: it is a character).
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString secret = utf8(bytes);
     const QString box = platform.protect(secret);
     if (secret.isEmpty()) {
         check(box.isEmpty());
