@@ -235,7 +235,7 @@ void TestDictionary::wordWhose1252BytesReadAsUtf8() {
     const QString file = Dictionary::letterFile(dir.path(), 0);
     writeBytes(file, "abe\r\n");
     Dictionary d;
-    d.open(dir.path(), false);
+    d.open(dir.path(), true);
     QCOMPARE(d.add("abÃ¦"), Dictionary::Change::Done);
     Dictionary again;
     again.open(dir.path(), false);
