@@ -36,7 +36,7 @@ data:
 
 FUZZ_SECONDS ?= 60
 fuzz: deps-test
-	@for t in html rtf script codec lists structure; do \
+	@for t in html rtf script codec lists structure codelists cliargs pagesearch unprotect find ordbog ftpsettings; do \
 	  cmake -S tests/fuzz/$$t -B build-fuzz-$$t -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null && \
 	  cmake --build build-fuzz-$$t -j $(JOBS) && \
 	  mkdir -p build-fuzz-$$t/corpus && \

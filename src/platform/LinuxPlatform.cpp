@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
@@ -424,7 +425,9 @@ QString LinuxPlatform::unprotect(const QString& stored) {
                                    size_t(box.size() - crypto_secretbox_NONCEBYTES), nonce,
                                    reinterpret_cast<const unsigned char*>(m_key.constData())) != 0)
         return stored;
-    return QString::fromUtf8(plain);
+    // fromUtf8 would drop a leading U+FEFF, which is part of the secret.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return utf8(plain);
 }
 
 namespace {

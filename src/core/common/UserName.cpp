@@ -15,6 +15,10 @@ QString check(const QString& typed, Kind kind, QString* why) {
         return refuse("Navnet er tomt.");
     if (name == QLatin1String(".") || name == QLatin1String(".."))
         return refuse("Navnet kan ikke være \".\" eller \"..\".");
+    // Qt takes a path that begins with ':' for one of the program's own resources, so the name
+    // would never reach its folder.
+    if (name.startsWith(u':'))
+        return refuse("Navnet må ikke begynde med kolon.");
     for (const QChar c : name) {
         if (c == u'/' || c == u'\\')
             return refuse("Navnet må ikke indeholde / eller \\.");

@@ -144,6 +144,8 @@ QString CodeLists::codeName(const QString& line) {
     if (line.size() <= 1)
         return {};
     const qsizetype gt = line.indexOf(u'>');
+    if (gt == 0)
+        return {}; // the name would end before it begins (mid(1, -1) is the whole rest)
     return gt < 0 ? line.mid(1) : line.mid(1, gt - 1);
 }
 

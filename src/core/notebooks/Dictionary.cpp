@@ -222,7 +222,9 @@ Dictionary::Change Dictionary::remove(const QString& word, QString* error) {
 }
 
 QString Dictionary::explanationFile(const QString& word) const {
-    if (m_folder.isEmpty() || Notebooks::checkName(word) != word)
+    // An empty word is refused too (a null name equals an empty word), or it would get ".txt".
+    const QString name = Notebooks::checkName(word);
+    if (m_folder.isEmpty() || name.isEmpty() || name != word)
         return {};
     const QString folder = explanationsFolder();
     const QString found = Notebooks::findIgnoringCase(folder, word + QStringLiteral(".txt"));

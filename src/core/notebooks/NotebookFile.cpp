@@ -14,7 +14,11 @@ QString tr(const char* text) {
 }
 
 TextFile::Encoding encodingFor(const QString& text, TextFile::Encoding found) {
-    if (found == TextFile::Encoding::Windows1252 && !TextFile::canEncode1252(text))
+    // A text the code page cannot hold, or whose 8-bit bytes would read back as UTF-8 ("Ã¦" as
+    // "æ"), is written as UTF-8 with its mark.
+    if (found == TextFile::Encoding::Windows1252 &&
+        (!TextFile::canEncode1252(text) ||
+         TextFile::decode(TextFile::encode(text, TextFile::Encoding::Windows1252)).text != text))
         return TextFile::Encoding::Utf8Bom;
     return found;
 }

@@ -516,6 +516,13 @@ FileOutcome replaceInFile(const QString& path, const QByteArray& bytes, const Te
         result.message = tr("Filen \"%1\" indeholder tegn der ikke kan læses; den er ikke ændret.").arg(path);
         return result;
     }
+    // 8-bit bytes that would read back as UTF-8 ("Ã¦" as "æ") would change the text.
+    if (d.encoding == Encoding::Windows1252 && TextFile::decode(out).encoding != Encoding::Windows1252) {
+        result.status = FileOutcome::NotReplaced;
+        result.message = tr("\"%1\" kan ikke skrives i filen \"%2\" (Windows-1252); filen er ikke ændret.")
+                             .arg(replacement, path);
+        return result;
+    }
     QString error;
     if (!TextFile::write(path, out, &error)) {
         result.status = FileOutcome::WriteFailed;

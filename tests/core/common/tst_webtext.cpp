@@ -103,6 +103,8 @@ void TestWebText::userNames_data() {
     QTest::newRow("backslash") << "a\\b" << false << "";
     QTest::newRow("line end") << "a\nb" << false << "";
     QTest::newRow("nul") << QString(QChar(0)) + "a" << false << "";
+    QTest::newRow("leading colon") << " :side" << false << "";
+    QTest::newRow("colon inside") << "kl. 12:00" << false << "kl. 12:00";
     QTest::newRow("dot in file name") << "Min.side" << false << "Min.side";
     QTest::newRow("dot in structure") << "Min.struktur" << true << "";
     QTest::newRow("danish") << "Ærø" << true << "Ærø";

@@ -121,6 +121,11 @@ void TestCodeLists::codeNames_data() {
                                    << "";
     QTest::newRow("empty") << ""
                            << "";
+    // A hand-edited list: the first '>' stands before the name could begin.
+    QTest::newRow("end mark first") << "></ol>"
+                                    << "";
+    QTest::newRow("no end mark") << "<ul"
+                                 << "ul";
 }
 
 void TestCodeLists::codeNames() {

@@ -35,6 +35,7 @@ private slots:
     void damagedLetterFiles();
     void keepsEncoding_data();
     void keepsEncoding();
+    void wordWhose1252BytesReadAsUtf8();
     void reading_data();
     void reading();
     void readingLongLineAndSelection();
@@ -146,6 +147,10 @@ void TestDictionary::addAndRemove() {
     QCOMPARE(d.remove("husene"), Dictionary::Change::Done);
     QVERIFY(d.deleteExplanation("husene"));
     QVERIFY(!QFile::exists(dir.filePath("Forklaringer/husene.txt")));
+    // A name that Qt would read as a resource path has no explanation file.
+    QCOMPARE(d.explanationFile(":hus"), QString());
+    QCOMPARE(d.explanationFile(""), QString());
+    QVERIFY(!d.saveExplanation(":hus", "x"));
     QVERIFY(QFile::exists(dir.filePath("Forklaringer/Hus.txt")));
     QCOMPARE(d.remove("husene"), Dictionary::Change::Missing);
 
@@ -222,6 +227,23 @@ void TestDictionary::keepsEncoding() {
     again.open(dir.path(), false);
     QVERIFY(again.lookup("æ€ŧ").exact);
     QVERIFY(again.lookup("ÆØÅæøå").exact);
+}
+
+void TestDictionary::wordWhose1252BytesReadAsUtf8() {
+    // "Ã¦" in Windows-1252 is the UTF-8 of "æ": written so, the list would read back changed.
+    QTemporaryDir dir;
+    const QString file = Dictionary::letterFile(dir.path(), 0);
+    writeBytes(file, "abe\r\n");
+    Dictionary d;
+    d.open(dir.path(), true);
+    QCOMPARE(d.add("abÃ¦"), Dictionary::Change::Done);
+    Dictionary again;
+    again.open(dir.path(), false);
+    QCOMPARE(again.words(0), (QStringList{"abe", "abÃ¦"}));
+    QVERIFY(readBytes(file).startsWith("\xef\xbb\xbf"));
+    // The same for an explanation.
+    QVERIFY(d.saveExplanation("abe", "Ã¦"));
+    QCOMPARE(d.explanation("abe"), QStringLiteral("Ã¦"));
 }
 
 void TestDictionary::reading_data() {

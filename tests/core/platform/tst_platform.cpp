@@ -9,6 +9,8 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void protectRoundTrip();
+    void protectKeepsEveryCharacter_data();
+    void protectKeepsEveryCharacter();
     void clearTextAndTamperedValuesStayReadable();
     void shellOpenOfMissingFile();
     void bulkMemoryHoldsWhatIsWritten();
@@ -28,6 +30,24 @@ void TestPlatform::protectRoundTrip() {
     QCOMPARE(QFileInfo(key).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
              QFileDevice::Permissions());
     QCOMPARE(p.protect(QString()), QString());
+}
+
+void TestPlatform::protectKeepsEveryCharacter_data() {
+    QTest::addColumn<QString>("secret");
+    QTest::newRow("leading zero-width no-break space") << QStringLiteral("\uFEFF21");
+    QTest::newRow("two of them") << QStringLiteral("\uFEFF\uFEFFx");
+    QTest::newRow("NUL inside") << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("outside the BMP") << QStringLiteral("\U0001F600 kode");
+    QTest::newRow("line ends") << QStringLiteral(" \r\n ");
+}
+
+void TestPlatform::protectKeepsEveryCharacter() {
+    QFETCH(QString, secret);
+    QTemporaryDir dir;
+    LinuxPlatform p(dir.filePath(QStringLiteral("key")));
+    const QString stored = p.protect(secret);
+    QVERIFY(!stored.isEmpty() && stored != secret);
+    QCOMPARE(p.unprotect(stored), secret);
 }
 
 void TestPlatform::clearTextAndTamperedValuesStayReadable() {

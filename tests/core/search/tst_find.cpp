@@ -131,6 +131,23 @@ void TestFind::editor_data() {
                                            << ";" << false << true << "\n"
                                            << "1:1:2:x|3:2:2:y"
                                            << "x\ny\nz";
+    // Right after a replacement a whole word sees the replacement's last character before it.
+    QTest::newRow("whole word after a replacement") << "x-x x"
+                                                    << "x" << true << true << "a"
+                                                    << "0:1:1:a-x x|2:1:3:a-a x|4:1:5:a-a a"
+                                                    << "a-a a";
+    QTest::newRow("whole word glued by the replacement") << ";x;x"
+                                                         << ";x" << true << true << "a"
+                                                         << "0:1:1:a;x"
+                                                         << "a;x";
+    QTest::newRow("whole word freed by the replacement") << ";x;x"
+                                                         << ";x" << true << true << ";"
+                                                         << "0:1:1:;;x|1:1:2:;;"
+                                                         << ";;";
+    QTest::newRow("empty replacement at the start") << "aab"
+                                                    << "a" << false << true << ""
+                                                    << "0:1:1:ab|0:1:1:b"
+                                                    << "b";
     QTest::newRow("danish case folded") << "Æble æble"
                                         << "æble" << false << true << "pære"
                                         << "0:1:1:pære æble|5:1:6:pære pære"
@@ -357,6 +374,17 @@ void TestFind::replaceNotEncodable() {
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
+
+    // 8-bit bytes that would read back as UTF-8 ("Ã¦" as "æ"): the file is not changed either.
+    const QByteArray ascii("abe x");
+    const QString asciiPath = write(QStringLiteral("ascii.txt"), ascii);
+    const QString mojibake = QStringLiteral("Ã¦");
+    const FileOutcome o2 = searchFile(asciiPath, TextMatcher(QStringLiteral("x"), {}), &mojibake, rows);
+    QCOMPARE(o2.status, FileOutcome::NotReplaced);
+    QVERIFY(rows.isEmpty());
+    QFile f2(asciiPath);
+    QVERIFY(f2.open(QIODevice::ReadOnly));
+    QCOMPARE(f2.readAll(), ascii);
 }
 
 // The byte-level pre-check must never drop a file the plain decoded search finds something in.

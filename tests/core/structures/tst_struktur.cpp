@@ -553,6 +553,11 @@ void TestStruktur::textsThatWouldNotReadBack() {
     QVERIFY(t->HentStruktur());
     QCOMPARE(shape(t->firstNode()), QStringLiteral("Indrykket(Barn med linjeskift)"));
     QCOMPARE(t->firstNode()->data(), QStringLiteral("to  linjer"));
+    // Windows-1252 bytes that read back as UTF-8 ("Ã¦" as "æ"): the tree is written as UTF-8.
+    t->NyNode(QStringLiteral("Ã¦ble"), QStringLiteral("c"), 1, false, true);
+    QVERIFY(t->HentStruktur());
+    QVERIFY(byText(*t, "Ã¦ble"));
+    QVERIFY(!byText(*t, "æble"));
 }
 
 void TestStruktur::deepTreeAndBinding() {
