@@ -16,9 +16,7 @@ QString tr(const char* text) {
 TextFile::Encoding encodingFor(const QString& text, TextFile::Encoding found) {
     // A text the code page cannot hold, or whose 8-bit bytes would read back as UTF-8 ("Ã¦" as
     // "æ"), is written as UTF-8 with its mark.
-    if (found == TextFile::Encoding::Windows1252 &&
-        (!TextFile::canEncode1252(text) ||
-         TextFile::decode(TextFile::encode(text, TextFile::Encoding::Windows1252)).text != text))
+    if (found == TextFile::Encoding::Windows1252 && !TextFile::readsBackAs1252(text))
         return TextFile::Encoding::Utf8Bom;
     return found;
 }

@@ -1015,4 +1015,8 @@ bool canEncode1252(const QString& text) {
     return true;
 }
 
+bool readsBackAs1252(const QString& text) {
+    return canEncode1252(text) && decode(encode1252(text)).text == text;
+}
+
 } // namespace TextFile

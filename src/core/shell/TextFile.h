@@ -32,6 +32,9 @@ QString encodingName(Encoding encoding);
 QString utf8ToText(QByteArrayView utf8);
 // True when Windows-1252 holds every character of text (so it reads back the same).
 bool canEncode1252(const QString& text);
+// True when text written in Windows-1252 reads back as the same text: the code page holds every
+// character and its bytes do not happen to form UTF-8 ("Ã¦" would read back as "æ").
+bool readsBackAs1252(const QString& text);
 
 // Reads a whole file; false with a Danish error text when it cannot be read.
 bool read(const QString& path, Decoded& out, QString* error = nullptr);

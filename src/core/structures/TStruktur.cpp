@@ -345,9 +345,7 @@ bool TStruktur::GemStruktur() {
 
     // Letters outside the code page, or 8-bit bytes that would read back as UTF-8 ("Ã¦" as "æ"):
     // UTF-8 with its mark, which reads back the same.
-    if (m_encoding == TextFile::Encoding::Windows1252 &&
-        (!TextFile::canEncode1252(treeText) ||
-         TextFile::decode(TextFile::encode(treeText, m_encoding)).text != treeText))
+    if (m_encoding == TextFile::Encoding::Windows1252 && !TextFile::readsBackAs1252(treeText))
         m_encoding = TextFile::Encoding::Utf8Bom;
     const QByteArray treeBytes = TextFile::encode(treeText, m_encoding);
 

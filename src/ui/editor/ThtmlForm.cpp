@@ -131,7 +131,7 @@ bool ThtmlForm::saveOutput(QString* error) {
         text += QStringLiteral("\r\n");
     QDir().mkpath(QFileInfo(m_outputFile).absolutePath());
     const TextFile::Encoding enc =
-        TextFile::canEncode1252(text) ? TextFile::Encoding::Windows1252 : TextFile::Encoding::Utf8Bom;
+        TextFile::readsBackAs1252(text) ? TextFile::Encoding::Windows1252 : TextFile::Encoding::Utf8Bom;
     return TextFile::write(m_outputFile, text, enc, error);
 }
 

@@ -775,7 +775,7 @@ bool Twinform::writeFile(const QString& path) {
         if (eol != QLatin1String("\n"))
             text.replace(u'\n', eol);
         TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;
-        if (enc == TextFile::Encoding::Windows1252 && !TextFile::canEncode1252(text))
+        if (enc == TextFile::Encoding::Windows1252 && !TextFile::readsBackAs1252(text))
             enc = TextFile::Encoding::Utf8;
         bytes = TextFile::encode(text, enc);
         m_encoding = enc;
@@ -783,12 +783,10 @@ bool Twinform::writeFile(const QString& path) {
     } else {
         const QString text = Edit->documentText();
         TextFile::Encoding enc = m_fromFile ? m_encoding : TextFile::Encoding::Windows1252;
-        bytes = TextFile::encode(text, enc);
         // Characters the 8-bit code page cannot hold would be lost: such a text is written as UTF-8.
-        if (enc == TextFile::Encoding::Windows1252 && TextFile::decode(bytes).text != text) {
+        if (enc == TextFile::Encoding::Windows1252 && !TextFile::readsBackAs1252(text))
             enc = TextFile::Encoding::Utf8;
-            bytes = TextFile::encode(text, enc);
-        }
+        bytes = TextFile::encode(text, enc);
         m_encoding = enc;
         m_fromFile = true;
     }

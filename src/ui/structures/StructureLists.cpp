@@ -183,8 +183,8 @@ QStringList templateLines(const QString& title, const QString& charset) {
 
 bool writeTemplatePage(const QString& fileName, const QString& title, QString* error) {
     // The page says which charset it is written in: Windows-1252 when every letter of the title
-    // has a place there, else UTF-8.
-    const bool ansi = TextFile::canEncode1252(title);
+    // has a place there (and its bytes do not read as UTF-8), else UTF-8.
+    const bool ansi = TextFile::readsBackAs1252(title);
     const TextFile::Encoding enc = ansi ? TextFile::Encoding::Windows1252 : TextFile::Encoding::Utf8Bom;
     const QStringList lines =
         templateLines(title, ansi ? QStringLiteral("windows-1252") : QStringLiteral("utf-8"));

@@ -20,6 +20,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void cp1252AllHighBytes();
+    void whatReadsBackAs1252();
     void oddUtf16();
     void undecodableBytesRoundTrip_data();
     void undecodableBytesRoundTrip();
@@ -445,6 +446,17 @@ void TestTextFile::unrepresentableSettingsStayReadable() {
     QFile f(p);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("\xe6\xf8\xe5\r\n"));
+}
+
+// The one rule for choosing Windows-1252 when writing: every character in the code page, and bytes
+// that do not happen to form UTF-8 (which the reader would then take them for).
+void TestTextFile::whatReadsBackAs1252() {
+    QVERIFY(TextFile::readsBackAs1252(QString()));
+    QVERIFY(TextFile::readsBackAs1252(QStringLiteral("blåbærgrød € 5")));
+    QVERIFY(!TextFile::readsBackAs1252(QStringLiteral("中文")));
+    QVERIFY(TextFile::canEncode1252(QStringLiteral("Ã¦")));
+    QVERIFY(!TextFile::readsBackAs1252(QStringLiteral("Ã¦"))); // its bytes C3 A6 read as "æ"
+    QVERIFY(TextFile::readsBackAs1252(QStringLiteral("Ã ¦")));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
