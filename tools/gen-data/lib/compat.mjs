@@ -145,11 +145,13 @@ function pathOf(compat) {
 }
 
 // The Danish text for a partial cell's English notes, or null when one of them has none yet
-// (reported once, so the texts get written when the pinned data changes). A partial cell the
-// data gives no note is keyed by the feature's path and the browser: "== css.properties.x safari".
+// (reported once, so the texts get written when the pinned data changes). A text keyed by the
+// feature's path and the browser ("== css.properties.x safari") is taken before the English note;
+// that is also the key of a partial cell the data gives no note.
 function danishNote(notes, compat, browser, name) {
   danish ??= readNotes();
-  const keys = notes.length ? notes : [`${pathOf(compat)} ${browser}`];
+  const own = `${pathOf(compat)} ${browser}`;
+  const keys = danish.has(own) || !notes.length ? [own] : notes;
   const missing = keys.filter((n) => !danish.has(n));
   for (const n of missing) {
     if (reported.has(n)) continue;
