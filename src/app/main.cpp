@@ -1,6 +1,6 @@
 #include "core/shell/TextFile.h"
 #include "platform/Allocator.h"
-#include "platform/LinuxPlatform.h"
+#include "platform/LinuxDesktopPlatform.h"
 #include "ui/shell/Tmainform.h"
 
 #include <QApplication>
@@ -59,7 +59,7 @@ int main(int argc, char* argv[]) {
     // Files whose in-place save was cut off by a crash get their old contents back.
     TextFile::restoreInterruptedWrites();
 
-    LinuxPlatform platform;
+    LinuxDesktopPlatform platform;
     Tmainform w(platform, nullptr, start);
     w.show();
     return app.exec();

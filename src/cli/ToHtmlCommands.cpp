@@ -50,15 +50,15 @@ int runToHtml(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     if (file.isEmpty())
         return usageError(err, tr("Der mangler en fil."));
-    QStringList lines;
     QString error;
-    if (!TextToHtml::convertFile(file, forceRtf || TextToHtml::isRtfName(file), font, lines, &error)) {
+    out.setEncoding(QStringConverter::Utf8);
+    // Lines go out as they are made; an unreadable file fails before the first.
+    if (!TextToHtml::convertFile(
+            file, forceRtf || TextToHtml::isRtfName(file), font,
+            [&out](QStringView line) { out << line << '\n'; }, &error)) {
         err << error.replace(u'\r', u'\n') << "\n";
         return 2;
     }
-    out.setEncoding(QStringConverter::Utf8);
-    for (const QString& line : std::as_const(lines))
-        out << line << '\n';
     out.flush();
     return 0;
 }

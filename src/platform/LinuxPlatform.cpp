@@ -4,7 +4,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QSaveFile>
@@ -625,7 +624,7 @@ bool LinuxPlatform::unregisterFileType(const QString& extension) {
 }
 
 QStringList LinuxPlatform::installedFonts() const {
-    QStringList f = QFontDatabase::families();
-    f.sort(Qt::CaseInsensitive);
-    return f;
+    // Font families come from the window system's font database (LinuxDesktopPlatform); a program
+    // without windows has none to offer.
+    return {};
 }

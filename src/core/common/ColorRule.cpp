@@ -22,23 +22,23 @@ QString clean(const QString& text, Prefix prefix) {
     return out;
 }
 
-bool parse(const QString& text, QColor* color) {
+bool parseRgb(const QString& text, QRgb* rgb) {
     if (text.size() != 7 || text.at(0) != u'#')
         return false;
     for (int i = 1; i < 7; ++i)
         if (!isHex(text.at(i)))
             return false;
-    if (color)
-        *color = QColor::fromRgb(text.mid(1, 2).toInt(nullptr, 16), text.mid(3, 2).toInt(nullptr, 16),
-                                 text.mid(5, 2).toInt(nullptr, 16));
+    if (rgb)
+        *rgb = qRgb(text.mid(1, 2).toInt(nullptr, 16), text.mid(3, 2).toInt(nullptr, 16),
+                    text.mid(5, 2).toInt(nullptr, 16));
     return true;
 }
 
-QString hex(const QColor& color) {
+QString hexRgb(QRgb rgb) {
     return QStringLiteral("#%1%2%3")
-        .arg(color.red(), 2, 16, QChar(u'0'))
-        .arg(color.green(), 2, 16, QChar(u'0'))
-        .arg(color.blue(), 2, 16, QChar(u'0'))
+        .arg(qRed(rgb), 2, 16, QChar(u'0'))
+        .arg(qGreen(rgb), 2, 16, QChar(u'0'))
+        .arg(qBlue(rgb), 2, 16, QChar(u'0'))
         .toUpper();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRgb>
 #include <QString>
 
 // The one rule for a colour field the user types into: the text is cleaned on every change, and a
@@ -18,10 +19,23 @@ enum class Prefix {
 // paste cannot hang the field.
 QString clean(const QString& text, Prefix prefix = Prefix::BelowHash);
 
-// True (with *color set) when text is exactly "#" and six hex digits.
-bool parse(const QString& text, QColor* color);
+// True (with *rgb set) when text is exactly "#" and six hex digits.
+bool parseRgb(const QString& text, QRgb* rgb);
 
 // "#RRGGBB" in upper-case hex.
-QString hex(const QColor& color);
+QString hexRgb(QRgb rgb);
+
+// The same for QColor, inline so that code without a GUI library never needs it.
+inline bool parse(const QString& text, QColor* color) {
+    QRgb rgb = 0;
+    if (!parseRgb(text, &rgb))
+        return false;
+    if (color)
+        *color = QColor(rgb);
+    return true;
+}
+inline QString hex(const QColor& color) {
+    return hexRgb(color.rgb());
+}
 
 } // namespace ColorRule

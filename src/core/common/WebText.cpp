@@ -1,32 +1,32 @@
 #include "core/common/WebText.h"
 
+#include "core/common/CharScan.h"
+
 #include <QStringList>
 
 #include <cctype>
 
 namespace WebText {
 
+void appendHtmlEscaped(QString& out, QStringView text) {
+    const char16_t* p = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype from = 0;
+    for (qsizetype i; (i = CharScan::findAny<u'&', u'<', u'>', u'"'>(p, from, n)) < n; from = i + 1) {
+        out.append(text.mid(from, i - from));
+        const char16_t c = p[i];
+        out.append(c == u'&'   ? QLatin1String("&amp;")
+                   : c == u'<' ? QLatin1String("&lt;")
+                   : c == u'>' ? QLatin1String("&gt;")
+                               : QLatin1String("&quot;"));
+    }
+    out.append(text.mid(from));
+}
+
 QString htmlEscape(const QString& text) {
     QString out;
     out.reserve(text.size() + text.size() / 8);
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            out += QLatin1String("&amp;");
-            break;
-        case u'<':
-            out += QLatin1String("&lt;");
-            break;
-        case u'>':
-            out += QLatin1String("&gt;");
-            break;
-        case u'"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            out += c;
-        }
-    }
+    appendHtmlEscaped(out, text);
     return out;
 }
 

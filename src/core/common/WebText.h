@@ -8,6 +8,8 @@ namespace WebText {
 
 // Escapes & < > " (and nothing else) for element text and double-quoted attribute values.
 QString htmlEscape(const QString& text);
+// The same, appended to out (for writers of long texts).
+void appendHtmlEscaped(QString& out, QStringView text);
 
 // Percent-encodes one path segment or query value as UTF-8: RFC 3986 unreserved characters
 // (A-Z a-z 0-9 - . _ ~) stay, everything else becomes %XX with upper-case hex.

@@ -6,8 +6,7 @@
 #include "core/shell/PositionalSettings.h"
 #include "core/shell/TextFile.h"
 
-#include <QColor>
-#include <QFont>
+#include <QRgb>
 
 #include <algorithm>
 
@@ -23,10 +22,11 @@ QStringList escapedLines(const QString& text) {
     return lines;
 }
 
-QColor colourOf(const QString& text) {
-    QColor c(Qt::black);
-    ColorRule::parse(text, &c);
-    return c;
+// The colour as Tinfotag takes it (red in the lowest byte); black when the text is no colour.
+quint32 colourOf(const QString& text) {
+    QRgb c = qRgb(0, 0, 0);
+    ColorRule::parseRgb(text, &c);
+    return quint32(qRed(c)) | (quint32(qGreen(c)) << 8) | (quint32(qBlue(c)) << 16);
 }
 } // namespace
 
@@ -102,11 +102,8 @@ void FontBox::write(Tinfotag& taginf, const QString& text) const {
         taginf.InsKode(lines, kodeName());
         return;
     }
-    QFont f(fontName);
-    f.setPointSize(fontSize);
-    f.setBold(bold);
-    f.setItalic(italic);
-    taginf.InsFont(f, colourOf(colour), lines, kodeName(), family, size, color);
+    taginf.InsFont(fontName, fontSize, (bold ? fsBold : 0) | (italic ? fsItalic : 0), colourOf(colour), lines,
+                   kodeName(), family, size, color);
 }
 
 QString FontBox::element(const QString& text) const {

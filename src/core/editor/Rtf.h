@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/editor/RtfReader.h"
+
 #include <QByteArray>
-#include <QByteArrayView>
-#include <QString>
 
 class QTextDocument;
 
@@ -11,12 +11,6 @@ class QTextDocument;
 // first-line/left/right indents, bullets and numbers, Unicode and code-page characters).
 // Indents in the document are in pixels at 96 dpi (15 twips each), as QTextDocument counts them.
 namespace Rtf {
-
-// Nesting deeper than this is taken as damaged input.
-constexpr int kMaxDepth = 200;
-
-// The bytes begin as an RTF file does ("{\rtf").
-bool looksLikeRtf(QByteArrayView bytes);
 
 // Reads RTF into doc, replacing its content. False when the bytes are not valid RTF (no RTF
 // header, a group left open, nesting too deep, a broken escape): doc is then left as it was and

@@ -1,14 +1,18 @@
 #include "core/editor/TextToHtml.h"
 
-#include "core/editor/Rtf.h"
+#include "core/common/CharScan.h"
+#include "core/common/WebText.h"
+#include "core/editor/RtfReader.h"
 #include "core/html/Tinfotag.h"
 #include "core/shell/TextFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextBlock>
-#include <QTextDocument>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace TextToHtml {
 
@@ -42,27 +46,9 @@ QString cssName(const QString& family) {
     return s.toHtmlEscaped();
 }
 
-// Appends text with & < > " as entities, copying the runs between them whole.
-void appendEscaped(QString& buf, QStringView text) {
-    qsizetype from = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c != u'&' && c != u'<' && c != u'>' && c != u'"')
-            continue;
-        buf.append(text.mid(from, i - from));
-        buf.append(c == u'&'   ? QLatin1String("&amp;")
-                   : c == u'<' ? QLatin1String("&lt;")
-                   : c == u'>' ? QLatin1String("&gt;")
-                               : QLatin1String("&quot;"));
-        from = i + 1;
-    }
-    buf.append(text.mid(from));
-}
-
 class Writer {
 public:
-    Writer(QStringList& out, const Progress& progress) : m_out(out), m_progress(progress) {}
+    Writer(LineSink out, const Progress& progress) : m_out(std::move(out)), m_progress(progress) {}
 
     void report(int percent) {
         if (m_progress && percent != m_lastPercent) {
@@ -98,31 +84,36 @@ public:
             return;
         const bool leadingBlank = m_leading && m_buf.startsWith(u' ');
         m_leading = false;
-        if (!leadingBlank && !m_buf.contains(QLatin1String("  "))) {
-            m_out.append(m_buf);
-            m_buf.clear();
+        // A blank after a blank is a fixed blank, and so is a blank that starts the text (which
+        // lets the blank after it stand).
+        const char16_t* p = reinterpret_cast<const char16_t*>(m_buf.utf16());
+        const qsizetype n = m_buf.size();
+        auto nextFixed = [&](qsizetype i) {
+            if (leadingBlank && i == 0)
+                return qsizetype(0);
+            return CharScan::findRepeat<u' '>(p, std::max<qsizetype>(i, leadingBlank ? 2 : 1), n);
+        };
+        qsizetype count = 0;
+        for (qsizetype i = nextFixed(0); i < n; i = nextFixed(i + 1))
+            ++count;
+        if (count == 0) {
+            m_out(m_buf);
+            m_buf.resize(0); // keeps the capacity for the next line
             return;
         }
-        QString line;
-        line.reserve(m_buf.size() + 16);
-        qsizetype i = 0;
-        if (leadingBlank) {
-            line += QLatin1String("&nbsp;");
-            i = 1;
+        static constexpr char16_t nbsp[] = u"&nbsp;";
+        constexpr qsizetype nbspSize = std::size(nbsp) - 1;
+        m_line.resize(n + count * (nbspSize - 1));
+        char16_t* o = reinterpret_cast<char16_t*>(m_line.data());
+        qsizetype from = 0;
+        for (qsizetype i = nextFixed(0); i < n; i = nextFixed(i + 1)) {
+            o = std::copy(p + from, p + i, o);
+            o = std::copy(nbsp, nbsp + nbspSize, o);
+            from = i + 1;
         }
-        // In a run of blanks the first stays; each further one becomes &nbsp;.
-        qsizetype from = i;
-        for (; i < m_buf.size(); ++i) {
-            // (a leading blank that became &nbsp; starts no run)
-            if (m_buf.at(i) == u' ' && i > 0 && m_buf.at(i - 1) == u' ' && !(leadingBlank && i == 1)) {
-                line.append(QStringView(m_buf).mid(from, i - from));
-                line += QLatin1String("&nbsp;");
-                from = i + 1;
-            }
-        }
-        line.append(QStringView(m_buf).mid(from));
-        m_out.append(line);
-        m_buf.clear();
+        std::copy(p + from, p + n, o);
+        m_out(m_line);
+        m_buf.resize(0);
     }
 
     void newBlock(const BlockFormat& b, const TextFormat& t) {
@@ -130,21 +121,21 @@ public:
         m_style = 0;
         flush();
         if (m_spanOpen) {
-            m_out.append(QStringLiteral("</span>"));
+            m_out(u"</span>");
             m_spanOpen = false;
         }
         if (m_divOpen)
-            m_out.append(QStringLiteral("</div>"));
+            m_out(u"</div>");
         static const char* const aligns[] = {
             "; text-align: left; font-family: ", "; text-align: right; font-family: ",
             "; text-align: center; font-family: "};
         // A length without unit is dropped by browsers.
         const QString indent =
             b.indent == 0 ? QStringLiteral("0") : QString::number(b.indent) + QLatin1String("px");
-        m_out.append(QLatin1String("<div style=\"margin-left: ") + indent + QLatin1String(aligns[b.align]) +
-                     u'\'' + cssName(t.family) + u'\'' + QLatin1String("; font-size: ") +
-                     QString::number(t.size) + QLatin1String("pt; color: ") + t.color +
-                     QLatin1String(";\">"));
+        m_out(QString(QLatin1String("<div style=\"margin-left: ") + indent + QLatin1String(aligns[b.align]) +
+                      u'\'' + cssName(t.family) + u'\'' + QLatin1String("; font-size: ") +
+                      QString::number(t.size) + QLatin1String("pt; color: ") + t.color +
+                      QLatin1String(";\">")));
         m_divOpen = true;
         m_block = b;
         m_blockText = t;
@@ -156,7 +147,7 @@ public:
         m_style = 0;
         flush();
         if (m_spanOpen) {
-            m_out.append(QStringLiteral("</span>"));
+            m_out(u"</span>");
             m_spanOpen = false;
         }
         QString decl;
@@ -167,7 +158,7 @@ public:
         if (t.color != m_blockText.color)
             decl += QLatin1String("color: ") + t.color + u';';
         if (!decl.isEmpty()) {
-            m_out.append(QLatin1String("<span style=\"") + decl + QLatin1String("\">"));
+            m_out(QString(QLatin1String("<span style=\"") + decl + QLatin1String("\">")));
             m_spanOpen = true;
         }
         m_text = t;
@@ -195,7 +186,7 @@ public:
         }
         if (s != m_style)
             style(s);
-        appendEscaped(m_buf, text);
+        WebText::appendHtmlEscaped(m_buf, text);
     }
 
     void emptyLine() { ++m_pending; }
@@ -204,9 +195,9 @@ public:
         closeStyle();
         flush();
         if (m_spanOpen)
-            m_out.append(QStringLiteral("</span>"));
+            m_out(u"</span>");
         if (m_divOpen)
-            m_out.append(QStringLiteral("</div>"));
+            m_out(u"</div>");
         report(100);
     }
 
@@ -214,10 +205,11 @@ public:
     void setStyle(int s) { style(s); }
 
 private:
-    QStringList& m_out;
+    LineSink m_out;
     const Progress& m_progress;
     int m_lastPercent = -1;
     QString m_buf;
+    QString m_line; // the line with its fixed blanks; its capacity is kept between lines
     int m_pending = 0;
     bool m_leading = true;
     int m_style = 0;
@@ -228,72 +220,81 @@ private:
     TextFormat m_text;
 };
 
-BlockFormat blockFormat(const QTextBlockFormat& f) {
+// Paragraphs as a text document lays them out: a list item's own indent (one step of 40 px)
+// takes the place of its hanging bullet indent.
+BlockFormat blockFormat(const Rtf::ParaProps& p) {
+    constexpr double indentWidth = 40;
     BlockFormat b;
-    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-    b.align = (a & (Qt::AlignRight | Qt::AlignTrailing)) ? Right : (a & Qt::AlignHCenter) ? Center : Left;
-    b.indent = qRound(f.leftMargin() + f.textIndent());
+    b.align = (p.align & (Qt::AlignRight | Qt::AlignTrailing)) ? Right
+              : (p.align & Qt::AlignHCenter)                   ? Center
+                                                               : Left;
+    const double left = p.list == Rtf::ListKind::None
+                            ? p.li / Rtf::kTwipsPerPixel
+                            : std::max(0.0, p.li / Rtf::kTwipsPerPixel - indentWidth);
+    const double indent = p.list == Rtf::ListKind::None ? p.fi / Rtf::kTwipsPerPixel
+                                                        : (p.fi + Rtf::kBulletHang) / Rtf::kTwipsPerPixel;
+    b.indent = qRound(left + indent);
     return b;
 }
 
-TextFormat textFormat(const QTextCharFormat& f, const QFont& base) {
+// A run's font, size and colour; what the file leaves open comes from the standard font, and no
+// colour of its own is the automatic colour, which shows as black.
+TextFormat textFormat(const Rtf::Content& rtf, const Rtf::CharProps* p, const PlainFont& base) {
     TextFormat t;
-    const QStringList families = f.fontFamilies().toStringList();
-    t.family = families.isEmpty() ? base.family() : families.first();
-    t.size = f.fontPointSize() > 0 ? f.fontPointSize() : base.pointSizeF();
-    // No colour of its own is the automatic colour, which shows as black.
-    t.color = f.foreground().style() == Qt::NoBrush ? QStringLiteral("#000000")
-                                                    : Tinfotag::GetColor(f.foreground().color());
+    t.family = base.family;
+    t.size = base.pointSize;
+    t.color = QStringLiteral("#000000");
+    if (!p)
+        return t;
+    const auto font = rtf.fonts.find(p->font < 0 ? rtf.deff : p->font);
+    if (font != rtf.fonts.end() && !font->second.name.isEmpty())
+        t.family = font->second.name;
+    t.size = p->sizeHalf / 2.0;
+    if (p->color > 0 && size_t(p->color) < rtf.colors.size() && rtf.colors[size_t(p->color)]) {
+        const QRgb c = *rtf.colors[size_t(p->color)];
+        t.color =
+            Tinfotag::GetColor(quint32(qRed(c)) | (quint32(qGreen(c)) << 8) | (quint32(qBlue(c)) << 16));
+    }
     return t;
 }
 
-int styleOf(const QTextCharFormat& f) {
-    int s = 0;
-    if (f.fontWeight() > QFont::Medium)
-        s |= Bold;
-    if (f.fontItalic())
-        s |= Italic;
-    if (f.fontUnderline())
-        s |= Underline;
-    return s;
+int styleOf(const Rtf::CharProps* p) {
+    return !p ? 0 : (p->bold ? Bold : 0) | (p->italic ? Italic : 0) | (p->underline ? Underline : 0);
 }
 
-// The format at the start of a block: that of its first character.
-QTextCharFormat firstFormat(const QTextBlock& block) {
-    const QTextBlock::iterator it = block.begin();
-    return it.atEnd() ? block.charFormat() : it.fragment().charFormat();
+// The format at the start of a paragraph: that of its first character (none when it is empty).
+const Rtf::CharProps* firstFormat(const Rtf::Para& para) {
+    for (const Rtf::Run& run : para.runs)
+        if (!run.text.isEmpty())
+            return &run.props;
+    return nullptr;
 }
 
 } // namespace
 
-QStringList RTF_HTML(const QTextDocument& doc, const Progress& progress) {
-    QStringList out;
+void RTF_HTML(const Rtf::Content& rtf, const PlainFont& font, const LineSink& out, const Progress& progress) {
     Writer w(out, progress);
     w.report(5);
-    const QFont base = doc.defaultFont();
-    QList<QTextBlock> blocks;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
-        blocks.append(b);
-    // The paragraph mark after the last paragraph leaves an empty block behind.
-    if (blocks.size() > 1 && blocks.last().length() <= 1)
-        blocks.removeLast();
-    const QTextBlock first = doc.begin();
-    const QTextCharFormat f0 = firstFormat(first);
-    w.newBlock(blockFormat(first.blockFormat()), textFormat(f0, base));
+    qsizetype n = qsizetype(rtf.paras.size());
+    // The paragraph mark after the last paragraph leaves an empty paragraph behind.
+    if (n > 1 && !firstFormat(rtf.paras.back()))
+        --n;
+    const Rtf::Para& first = rtf.paras.front();
+    const Rtf::CharProps* f0 = firstFormat(first);
+    w.newBlock(blockFormat(first.props), textFormat(rtf, f0, font));
     w.setStyle(styleOf(f0));
     w.report(10);
-    const int n = int(blocks.size());
-    for (int j = 0; j < n; ++j) {
-        const QTextBlock& block = blocks[j];
-        if (block.length() <= 1) {
+    for (qsizetype j = 0; j < n; ++j) {
+        const Rtf::Para& para = rtf.paras[size_t(j)];
+        const Rtf::CharProps* start = firstFormat(para);
+        if (!start) {
             w.emptyLine();
             continue;
         }
-        w.lineStart(j, blockFormat(block.blockFormat()), textFormat(firstFormat(block), base));
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment frag = it.fragment();
-            const int s = styleOf(frag.charFormat());
-            const QString text = frag.text();
+        w.lineStart(int(j), blockFormat(para.props), textFormat(rtf, start, font));
+        for (const Rtf::Run& run : para.runs) {
+            const int s = styleOf(&run.props);
+            const QString& text = run.text;
             // A line break inside the paragraph counts as a break of its own.
             qsizetype from = 0;
             for (qsizetype i = 0; i <= text.size(); ++i) {
@@ -305,35 +306,59 @@ QStringList RTF_HTML(const QTextDocument& doc, const Progress& progress) {
                 }
             }
         }
-        w.report(j * 100 / n);
+        w.report(int(j * 100 / n));
     }
     w.finish();
+}
+
+QStringList RTF_HTML(const Rtf::Content& rtf, const PlainFont& font, const Progress& progress) {
+    QStringList out;
+    RTF_HTML(
+        rtf, font, [&out](QStringView line) { out.append(line.toString()); }, progress);
     return out;
 }
+
+namespace {
+
+// Plain text: one block in one font, each line a break.
+class PlainWriter {
+public:
+    PlainWriter(LineSink out, const PlainFont& font, qsizetype lines, const Progress& progress)
+        : m_w(std::move(out), progress), m_lines(lines) {
+        m_w.report(5);
+        m_t.family = font.family;
+        m_t.size = font.pointSize;
+        m_t.color = QStringLiteral("#000000");
+        m_w.newBlock(BlockFormat(), m_t);
+        m_w.report(10);
+    }
+    void line(QStringView line) {
+        const qsizetype j = m_j++;
+        if (line.isEmpty()) {
+            m_w.emptyLine();
+            return;
+        }
+        m_w.lineStart(j > 0 ? 1 : 0, BlockFormat(), m_t);
+        m_w.characters(line, 0);
+        m_w.report(int(j * 100 / m_lines));
+    }
+    void finish() { m_w.finish(); }
+
+private:
+    Writer m_w;
+    TextFormat m_t;
+    qsizetype m_lines;
+    qsizetype m_j = 0;
+};
+
+} // namespace
 
 QStringList plainToHtml(const QStringList& lines, const PlainFont& font, const Progress& progress) {
     QStringList out;
     out.reserve(lines.size() + 2);
-    Writer w(out, progress);
-    w.report(5);
-    TextFormat t;
-    t.family = font.family;
-    t.size = font.pointSize;
-    t.color = QStringLiteral("#000000");
-    const BlockFormat b;
-    w.newBlock(b, t);
-    w.report(10);
-    const int n = int(lines.size());
-    for (int j = 0; j < n; ++j) {
-        const QString& line = lines[j];
-        if (line.isEmpty()) {
-            w.emptyLine();
-            continue;
-        }
-        w.lineStart(j, b, t);
-        w.characters(line, 0);
-        w.report(int(qint64(j) * 100 / n));
-    }
+    PlainWriter w([&out](QStringView line) { out.append(line.toString()); }, font, lines.size(), progress);
+    for (const QString& line : lines)
+        w.line(line);
     w.finish();
     return out;
 }
@@ -349,7 +374,7 @@ bool isSuitableType(const QString& extension) {
     return suitable.contains(extension.toLower());
 }
 
-bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QStringList& out, QString* error,
+bool convertFile(const QString& path, bool asRtf, const PlainFont& font, const LineSink& out, QString* error,
                  const Progress& progress) {
     if (!QFileInfo(path).isFile()) {
         if (error)
@@ -365,17 +390,31 @@ bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QString
     }
     const QByteArray bytes = f.readAll();
     if (asRtf && Rtf::looksLikeRtf(bytes)) {
-        QTextDocument doc;
-        QFont base(font.family);
-        base.setPointSizeF(font.pointSize);
-        doc.setDefaultFont(base);
-        doc.setUndoRedoEnabled(false); // a document read once needs no undo history
-        if (Rtf::read(bytes, &doc)) {
-            out = RTF_HTML(doc, progress);
+        Rtf::Content rtf;
+        if (Rtf::parse(bytes, &rtf)) {
+            RTF_HTML(rtf, font, out, progress);
             return true;
         }
     }
-    out = plainToHtml(TextFile::splitLines(TextFile::decode(bytes).text), font, progress);
+    // The lines are visited twice (counted, then written) instead of being copied or listed: a
+    // large file is read once into memory and not again line by line.
+    const QString text = TextFile::decode(bytes).text;
+    qsizetype n = 0;
+    TextFile::forEachLine(text, [&n](QStringView) { ++n; });
+    PlainWriter w(out, font, n, progress);
+    TextFile::forEachLine(text, [&w](QStringView line) { w.line(line); });
+    w.finish();
+    return true;
+}
+
+bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QStringList& out, QString* error,
+                 const Progress& progress) {
+    QStringList lines;
+    if (!convertFile(
+            path, asRtf, font, [&lines](QStringView line) { lines.append(line.toString()); }, error,
+            progress))
+        return false;
+    out = std::move(lines);
     return true;
 }
 

@@ -5,7 +5,9 @@
 
 #include <functional>
 
-class QTextDocument;
+namespace Rtf {
+struct Content;
+}
 
 // Rewrites a text or rich-text document as HTML lines: paragraph alignment and indent as div
 // codes, font, size and colour as span codes, bold, italic and underline as b, i and u. The
@@ -13,6 +15,8 @@ class QTextDocument;
 namespace TextToHtml {
 
 using Progress = std::function<void(int percent)>;
+// Receives the HTML lines one by one, in order; a view is valid only during the call.
+using LineSink = std::function<void(QStringView line)>;
 
 // The font that plain text shows in (the standard font).
 struct PlainFont {
@@ -20,14 +24,20 @@ struct PlainFont {
     double pointSize = 10;
 };
 
-// The conversion over a loaded document: each block is one line (paragraph).
-QStringList RTF_HTML(const QTextDocument& doc, const Progress& progress = {});
+// The conversion of a read RTF file: each paragraph is one line; what the file leaves open is in
+// the standard font.
+QStringList RTF_HTML(const Rtf::Content& rtf, const PlainFont& font, const Progress& progress = {});
+void RTF_HTML(const Rtf::Content& rtf, const PlainFont& font, const LineSink& out,
+              const Progress& progress = {});
 // The same rules for plain lines in one font, without building a document.
 QStringList plainToHtml(const QStringList& lines, const PlainFont& font, const Progress& progress = {});
 
 // Reads a file as a document is read (RTF when asRtf and the bytes are valid RTF, else plain text
 // in the codec's encoding) and converts it. False with a Danish error when it cannot be read.
 bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QStringList& out, QString* error,
+                 const Progress& progress = {});
+// The same, each line handed to out as it is made.
+bool convertFile(const QString& path, bool asRtf, const PlainFont& font, const LineSink& out, QString* error,
                  const Progress& progress = {});
 // True when the file is read as RTF by its name: the extension .rtf in any letter case.
 bool isRtfName(const QString& path);

@@ -491,8 +491,8 @@ void Tinfotag::InsKode(const QStringList& aTekst, const QString& aKode) {
     UdskrivKoden(s);
 }
 
-void Tinfotag::InsFont(const QFont& aFont, const QColor& fontColor, const QStringList& aTekst,
-                       const QString& aKode, bool aName, bool aSize, bool aColor) {
+void Tinfotag::InsFont(const QString& family, int pointSize, int styles, quint32 fontColor,
+                       const QStringList& aTekst, const QString& aKode, bool aName, bool aSize, bool aColor) {
     if (!m_editor)
         return;
     QString style;
@@ -502,15 +502,12 @@ void Tinfotag::InsFont(const QFont& aFont, const QColor& fontColor, const QStrin
         style += part;
     };
     if (aName)
-        add(QStringLiteral("font-family: ") + WebText::htmlEscape(WebText::cssFontFamily(aFont.family())) +
-            u';');
-    if (aSize) {
-        const int pt = aFont.pointSize() > 0 ? aFont.pointSize() : qRound(aFont.pointSizeF());
-        add(QStringLiteral("font-size: ") + QString::number(pt) + QStringLiteral("pt;"));
-    }
+        add(QStringLiteral("font-family: ") + WebText::htmlEscape(WebText::cssFontFamily(family)) + u';');
+    if (aSize)
+        add(QStringLiteral("font-size: ") + QString::number(pointSize) + QStringLiteral("pt;"));
     if (aColor)
         add(QStringLiteral("color: ") + GetColor(fontColor) + u';');
-    const QString fontStyle = GetStyle(aFont);
+    const QString fontStyle = GetStyle(styles);
     if (!fontStyle.isEmpty())
         add(fontStyle);
     const QString start = u'<' + aKode + QStringLiteral(" style=\"") + style + QStringLiteral("\">");
@@ -540,10 +537,6 @@ QString Tinfotag::GetColor(quint32 col) {
         .toUpper();
 }
 
-QString Tinfotag::GetColor(const QColor& col) {
-    return GetColor(quint32(col.red()) | (quint32(col.green()) << 8) | (quint32(col.blue()) << 16));
-}
-
 QString Tinfotag::GetStyle(int styles) {
     // Underline and strike-out have no CSS here; they neither add text nor hide bold or italic.
     const bool bold = styles & fsBold;
@@ -555,11 +548,6 @@ QString Tinfotag::GetStyle(int styles) {
     if (italic)
         return QStringLiteral("font-style: italic;");
     return {};
-}
-
-QString Tinfotag::GetStyle(const QFont& font) {
-    return GetStyle((font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
-                    (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0));
 }
 
 // ---------------------------------------------------------------------------------------------

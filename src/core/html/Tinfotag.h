@@ -112,13 +112,27 @@ public:
     // Writes the end code of the element found by the last analysis.
     bool UdskrivSlutkode();
     void InsKode(const QStringList& aTekst, const QString& aKode);
+    // The font as family, point size and TFontStyle flags, the colour as GetColor takes it. The
+    // QFont/QColor forms are inline so that code without a GUI library (dererez-cli) never needs it.
+    void InsFont(const QString& family, int pointSize, int styles, quint32 fontColor,
+                 const QStringList& aTekst, const QString& aKode, bool aName, bool aSize, bool aColor);
     void InsFont(const QFont& aFont, const QColor& fontColor, const QStringList& aTekst, const QString& aKode,
-                 bool aName, bool aSize, bool aColor);
+                 bool aName, bool aSize, bool aColor) {
+        InsFont(aFont.family(), aFont.pointSize() > 0 ? aFont.pointSize() : qRound(aFont.pointSizeF()),
+                styleFlags(aFont), colorValue(fontColor), aTekst, aKode, aName, aSize, aColor);
+    }
     // Colour values hold red in the lowest byte, then green, then blue.
     static QString GetColor(quint32 col);
-    static QString GetColor(const QColor& col);
+    static QString GetColor(const QColor& col) { return GetColor(colorValue(col)); }
     static QString GetStyle(int styles); // TFontStyle flags
-    static QString GetStyle(const QFont& font);
+    static QString GetStyle(const QFont& font) { return GetStyle(styleFlags(font)); }
+    static quint32 colorValue(const QColor& col) {
+        return quint32(col.red()) | (quint32(col.green()) << 8) | (quint32(col.blue()) << 16);
+    }
+    static int styleFlags(const QFont& font) {
+        return (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
+               (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
+    }
 
     // The command "Indsæt slutkode" (Ctrl+K): what it did, so the window can say what the
     // command says.

@@ -2,8 +2,6 @@
 
 #include "core/script/ScriptText.h"
 
-#include <QColor>
-#include <QFont>
 #include <QThreadPool>
 
 void ScriptReportModel::append(const QString& text, int icon) {
@@ -76,29 +74,8 @@ QVariant ScriptReportModel::data(const QModelIndex& index, int role) const {
         return r.text;
     case IconRole:
         return r.icon;
-    case Qt::DecorationRole:
-        if (r.icon >= 0 && r.icon < m_icons.size())
-            return m_icons.at(r.icon);
-        return {};
-    case Qt::ForegroundRole:
-        if (r.icon == 9)
-            return QColor(Qt::white);
-        if (r.icon == 8)
-            return QColor(Qt::darkGreen);
-        if (r.icon == 10)
-            return QColor(Qt::red);
-        return QColor(Qt::black);
-    case Qt::BackgroundRole:
-        return r.icon == 9 ? QColor(0xa6, 0xca, 0xf0) : QColor(Qt::white); // sky blue
-    case Qt::FontRole:
-        if (r.icon == 9) {
-            QFont f;
-            f.setBold(true);
-            return f;
-        }
-        return {};
     default:
-        return {};
+        return m_look ? m_look(r, role) : QVariant();
     }
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QIcon>
 #include <QList>
 #include <QString>
 
 #include <functional>
 
-// The analyzer's line report: one column of rows, each a text and an icon number (-1: none).
-// Rows with icon 9 are white bold on sky blue, 8 green, 10 red; a blank row has no text.
+// The analyzer's line report: one column of rows, each a text and an icon number (-1: none); a
+// blank row has no text. How a row looks beyond its text is the window's (setLook).
 class ScriptReportModel : public QAbstractListModel {
     Q_OBJECT
 public:
@@ -33,15 +32,16 @@ public:
     // Between the two, rows are added without a signal each; the views are reset at the end.
     void beginBatch();
     void endBatch();
-    // Icons by number, shown as each row's decoration.
-    void setIcons(const QList<QIcon>& icons) { m_icons = icons; }
+    // The value of every other role of a row (decoration, colours, font), given by the window.
+    using Look = std::function<QVariant(const Row& row, int role)>;
+    void setLook(Look look) { m_look = std::move(look); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
     QList<Row> m_rows;
-    QList<QIcon> m_icons;
+    Look m_look;
     bool m_batch = false;
     int m_added = 0;
     Row m_last;

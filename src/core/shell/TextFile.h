@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/CharScan.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -66,6 +68,20 @@ QString keepUnreadable(const QString& path);
 // Data and settings files: lines ending in CR LF, CR or LF; an empty file has no lines and the
 // line end after the last line does not make an extra empty line.
 QStringList splitLines(const QString& text);
+// The same lines as views into text, handed to f in order.
+template <typename F> void forEachLine(QStringView text, F&& f) {
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    const char16_t* d = text.utf16();
+    for (qsizetype i = 0; (i = CharScan::findAny<u'\r', u'\n'>(d, i, n)) < n; ++i) {
+        f(text.mid(start, i - start));
+        if (d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        f(text.mid(start));
+}
 QStringList readLines(const QString& path, bool* exists = nullptr);
 // Written whole in Windows-1252 with CR LF, as every settings and data file.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr);

@@ -737,8 +737,8 @@ StrukturNode* TStruktur::nodeOf(const QModelIndex& index) const {
     return static_cast<StrukturNode*>(index.internalPointer());
 }
 
-void TStruktur::setImageList(const QList<QIcon>& icons) {
-    m_icons = icons;
+void TStruktur::setDecorations(const QVariantList& decorations) {
+    m_icons = decorations;
     if (m_count > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {Qt::DecorationRole});
 }

@@ -174,8 +174,16 @@ public:
     QModelIndex indexOf(const StrukturNode* node) const;
     StrukturNode* nodeOf(const QModelIndex& index) const;
 
-    // Icons by picture number, shown as the decoration of each node.
-    void setImageList(const QList<QIcon>& icons);
+    // Icons by picture number, shown as the decoration of each node. Kept as QVariant (and the QIcon
+    // form inline) so that code without a GUI library never needs it.
+    void setImageList(const QList<QIcon>& icons) {
+        QVariantList decorations;
+        decorations.reserve(icons.size());
+        for (const QIcon& icon : icons)
+            decorations.append(QVariant(icon));
+        setDecorations(decorations);
+    }
+    void setDecorations(const QVariantList& decorations);
 
     // --- QAbstractItemModel
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -234,5 +242,5 @@ private:
     StrukturNode* m_nodeDown = nullptr;
     StrukturNode* m_nodeUp = nullptr;
 
-    QList<QIcon> m_icons;
+    QVariantList m_icons;
 };

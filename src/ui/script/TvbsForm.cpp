@@ -16,8 +16,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColor>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -159,7 +161,30 @@ void TvbsForm::buildWindow() {
     rl->setContentsMargins(0, 0, 0, 0);
     infoBox = new QListView(reportPanel);
     infoBox->setObjectName(QStringLiteral("infoBox"));
-    m_infoModel.setIcons(StructurePictures::reportIcons());
+    // Rows with icon 9 are white bold on sky blue, 8 green, 10 red.
+    m_infoModel.setLook(
+        [icons = StructurePictures::reportIcons()](const ScriptReportModel::Row& r, int role) -> QVariant {
+            switch (role) {
+            case Qt::DecorationRole:
+                return r.icon >= 0 && r.icon < icons.size() ? QVariant(icons.at(r.icon)) : QVariant();
+            case Qt::ForegroundRole:
+                return r.icon == 9    ? QColor(Qt::white)
+                       : r.icon == 8  ? QColor(Qt::darkGreen)
+                       : r.icon == 10 ? QColor(Qt::red)
+                                      : QColor(Qt::black);
+            case Qt::BackgroundRole:
+                return r.icon == 9 ? QColor(0xa6, 0xca, 0xf0) : QColor(Qt::white); // sky blue
+            case Qt::FontRole:
+                if (r.icon == 9) {
+                    QFont f;
+                    f.setBold(true);
+                    return f;
+                }
+                return {};
+            default:
+                return {};
+            }
+        });
     infoBox->setModel(&m_infoModel);
     ProgressBar = new QProgressBar(reportPanel);
     ProgressBar->setTextVisible(false);

@@ -1,4 +1,4 @@
-#include "core/editor/Rtf.h"
+#include "core/editor/RtfReader.h"
 #include "core/editor/TextToHtml.h"
 
 #include <QProcess>
@@ -96,9 +96,9 @@ void TestTextToHtml::rtf_data() {
 void TestTextToHtml::rtf() {
     QFETCH(QByteArray, rtf);
     QFETCH(QStringList, html);
-    QTextDocument doc;
-    QVERIFY(Rtf::read(rtf, &doc));
-    QCOMPARE(TextToHtml::RTF_HTML(doc), html);
+    Rtf::Content content;
+    QVERIFY(Rtf::parse(rtf, &content));
+    QCOMPARE(TextToHtml::RTF_HTML(content, {}), html);
 }
 
 void TestTextToHtml::progress() {
