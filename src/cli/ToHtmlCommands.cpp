@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QIODevice>
+#include <QStringEncoder>
 #include <QTextStream>
 
 #include <cmath>
@@ -16,6 +18,41 @@ QString tr(const char* text) {
 }
 
 const char* const usage = "to-html [--rtf] [--font NAVN] [--size N] FIL";
+
+// Lines written as UTF-8 through one buffer that is kept, in pieces of about 64 KB: a page of
+// many short lines costs one encoding pass and a few writes.
+class Utf8Lines {
+public:
+    explicit Utf8Lines(QIODevice* device) : m_device(device) { m_buf.reserve(kPiece); }
+    ~Utf8Lines() { flush(); }
+    Utf8Lines(const Utf8Lines&) = delete;
+    Utf8Lines& operator=(const Utf8Lines&) = delete;
+
+    void line(QStringView text) {
+        const qsizetype need = m_encoder.requiredSpace(text.size()) + 1;
+        if (m_buf.size() + need > m_buf.capacity()) {
+            flush();
+            if (need > m_buf.capacity())
+                m_buf.reserve(need);
+        }
+        const qsizetype at = m_buf.size();
+        m_buf.resize(at + need); // within the capacity: nothing is moved
+        char* end = m_encoder.appendToBuffer(m_buf.data() + at, text);
+        *end++ = '\n';
+        m_buf.truncate(end - m_buf.constData());
+    }
+    void flush() {
+        if (!m_buf.isEmpty())
+            m_device->write(m_buf);
+        m_buf.resize(0);
+    }
+
+private:
+    static constexpr qsizetype kPiece = 1 << 16;
+    QIODevice* m_device;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    QByteArray m_buf;
+};
 
 int usageError(QTextStream& err, const QString& message) {
     err << message << "\n" << tr("Brug: dererez-cli %1").arg(QString::fromUtf8(usage)) << "\n";
@@ -51,15 +88,15 @@ int runToHtml(const QStringList& args, QTextStream& out, QTextStream& err) {
     if (file.isEmpty())
         return usageError(err, tr("Der mangler en fil."));
     QString error;
-    out.setEncoding(QStringConverter::Utf8);
     // Lines go out as they are made; an unreadable file fails before the first.
+    out.flush();
+    Utf8Lines lines(out.device());
     if (!TextToHtml::convertFile(
             file, forceRtf || TextToHtml::isRtfName(file), font,
-            [&out](QStringView line) { out << line << '\n'; }, &error)) {
+            [&lines](QStringView line) { lines.line(line); }, &error)) {
         err << error.replace(u'\r', u'\n') << "\n";
         return 2;
     }
-    out.flush();
     return 0;
 }
 

@@ -93,25 +93,33 @@ public:
                 return qsizetype(0);
             return CharScan::findRepeat<u' '>(p, std::max<qsizetype>(i, leadingBlank ? 2 : 1), n);
         };
-        qsizetype count = 0;
-        for (qsizetype i = nextFixed(0); i < n; i = nextFixed(i + 1))
-            ++count;
-        if (count == 0) {
+        const qsizetype first = nextFixed(0);
+        if (first == n) {
             m_out(m_buf);
             m_buf.resize(0); // keeps the capacity for the next line
             return;
         }
         static constexpr char16_t nbsp[] = u"&nbsp;";
         constexpr qsizetype nbspSize = std::size(nbsp) - 1;
-        m_line.resize(n + count * (nbspSize - 1));
-        char16_t* o = reinterpret_cast<char16_t*>(m_line.data());
+        // Room for the longest result at once for ordinary lines; a very long line is counted first
+        // rather than given six times its size.
+        qsizetype room = n * nbspSize;
+        if (n > 4096) {
+            room = n;
+            for (qsizetype i = first; i < n; i = nextFixed(i + 1))
+                room += nbspSize - 1;
+        }
+        m_line.resize(room);
+        char16_t* const start = reinterpret_cast<char16_t*>(m_line.data());
+        char16_t* o = start;
         qsizetype from = 0;
-        for (qsizetype i = nextFixed(0); i < n; i = nextFixed(i + 1)) {
+        for (qsizetype i = first; i < n; i = nextFixed(i + 1)) {
             o = std::copy(p + from, p + i, o);
             o = std::copy(nbsp, nbsp + nbspSize, o);
             from = i + 1;
         }
-        std::copy(p + from, p + n, o);
+        o = std::copy(p + from, p + n, o);
+        m_line.truncate(o - start);
         m_out(m_line);
         m_buf.resize(0);
     }
@@ -396,11 +404,14 @@ bool convertFile(const QString& path, bool asRtf, const PlainFont& font, const L
             return true;
         }
     }
-    // The lines are visited twice (counted, then written) instead of being copied or listed: a
-    // large file is read once into memory and not again line by line.
+    // The lines are visited as views (counted first when progress is shown) instead of being copied
+    // or listed: a large file is held once in memory, not again line by line.
     const QString text = TextFile::decode(bytes).text;
-    qsizetype n = 0;
-    TextFile::forEachLine(text, [&n](QStringView) { ++n; });
+    qsizetype n = 1; // the line count only measures progress
+    if (progress) {
+        n = 0;
+        TextFile::forEachLine(text, [&n](QStringView) { ++n; });
+    }
     PlainWriter w(out, font, n, progress);
     TextFile::forEachLine(text, [&w](QStringView line) { w.line(line); });
     w.finish();

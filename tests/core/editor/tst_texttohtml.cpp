@@ -47,6 +47,15 @@ void TestTextToHtml::plain_data() {
     QTest::newRow("markup is escaped")
         << QStringList{"If a<b & c>\"d\" Then"}
         << QStringList{kDiv, "If a&lt;b &amp; c&gt;&quot;d&quot; Then", "</div>"};
+    // Long lines take another path to their fixed blanks: the same result.
+    const QString longText =
+        QString(3000, u'x') + QStringLiteral("   ") + QString(3000, u'y') + QStringLiteral("  ");
+    QTest::newRow("long line, blank runs")
+        << QStringList{QLatin1Char(' ') + longText}
+        << QStringList{kDiv,
+                       QStringLiteral("&nbsp;") + QString(3000, u'x') + QStringLiteral(" &nbsp;&nbsp;") +
+                           QString(3000, u'y') + QStringLiteral(" &nbsp;"),
+                       "</div>"};
     QTest::newRow("empty file") << QStringList{} << QStringList{kDiv, "</div>"};
     QTest::newRow("empty lines at the end")
         << QStringList{"a", "", ""} << QStringList{kDiv, "a<br><br>", "</div>"};
