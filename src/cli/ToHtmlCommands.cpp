@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QStringEncoder>
 #include <QTextStream>
 
 #include <cmath>
@@ -19,27 +18,20 @@ QString tr(const char* text) {
 
 const char* const usage = "to-html [--rtf] [--font NAVN] [--size N] FIL";
 
-// Lines written as UTF-8 through one buffer that is kept, in pieces of about 64 KB: a page of
-// many short lines costs one encoding pass and a few writes.
-class Utf8Lines {
+// Lines written through one buffer that is kept, in pieces of about 64 KB: a page of many short
+// lines costs a few writes.
+class BufferedLines {
 public:
-    explicit Utf8Lines(QIODevice* device) : m_device(device) { m_buf.reserve(kPiece); }
-    ~Utf8Lines() { flush(); }
-    Utf8Lines(const Utf8Lines&) = delete;
-    Utf8Lines& operator=(const Utf8Lines&) = delete;
+    explicit BufferedLines(QIODevice* device) : m_device(device) { m_buf.reserve(kPiece); }
+    ~BufferedLines() { flush(); }
+    BufferedLines(const BufferedLines&) = delete;
+    BufferedLines& operator=(const BufferedLines&) = delete;
 
-    void line(QStringView text) {
-        const qsizetype need = m_encoder.requiredSpace(text.size()) + 1;
-        if (m_buf.size() + need > m_buf.capacity()) {
+    void line(QByteArrayView utf8) {
+        m_buf += utf8;
+        m_buf += '\n';
+        if (m_buf.size() >= kPiece)
             flush();
-            if (need > m_buf.capacity())
-                m_buf.reserve(need);
-        }
-        const qsizetype at = m_buf.size();
-        m_buf.resize(at + need); // within the capacity: nothing is moved
-        char* end = m_encoder.appendToBuffer(m_buf.data() + at, text);
-        *end++ = '\n';
-        m_buf.truncate(end - m_buf.constData());
     }
     void flush() {
         if (!m_buf.isEmpty())
@@ -50,7 +42,6 @@ public:
 private:
     static constexpr qsizetype kPiece = 1 << 16;
     QIODevice* m_device;
-    QStringEncoder m_encoder{QStringEncoder::Utf8};
     QByteArray m_buf;
 };
 
@@ -90,10 +81,10 @@ int runToHtml(const QStringList& args, QTextStream& out, QTextStream& err) {
     QString error;
     // Lines go out as they are made; an unreadable file fails before the first.
     out.flush();
-    Utf8Lines lines(out.device());
+    BufferedLines lines(out.device());
     if (!TextToHtml::convertFile(
             file, forceRtf || TextToHtml::isRtfName(file), font,
-            [&lines](QStringView line) { lines.line(line); }, &error)) {
+            [&lines](QByteArrayView line) { lines.line(line); }, &error)) {
         err << error.replace(u'\r', u'\n') << "\n";
         return 2;
     }

@@ -23,6 +23,18 @@ void appendHtmlEscaped(QString& out, QStringView text) {
     out.append(text.mid(from));
 }
 
+void appendHtmlEscaped(QByteArray& out, QByteArrayView utf8) {
+    const char* p = utf8.data();
+    const qsizetype n = utf8.size();
+    qsizetype from = 0;
+    for (qsizetype i; (i = CharScan::findAny<'&', '<', '>', '"'>(p, from, n)) < n; from = i + 1) {
+        out.append(p + from, i - from);
+        const char c = p[i];
+        out.append(c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : "&quot;");
+    }
+    out.append(p + from, n - from);
+}
+
 QString htmlEscape(const QString& text) {
     QString out;
     out.reserve(text.size() + text.size() / 8);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Text that goes into generated HTML and URLs. Every box that writes markup or links from file
@@ -8,8 +9,9 @@ namespace WebText {
 
 // Escapes & < > " (and nothing else) for element text and double-quoted attribute values.
 QString htmlEscape(const QString& text);
-// The same, appended to out (for writers of long texts).
+// The same, appended to out (for writers of long texts), in UTF-16 or in UTF-8.
 void appendHtmlEscaped(QString& out, QStringView text);
+void appendHtmlEscaped(QByteArray& out, QByteArrayView utf8);
 
 // Percent-encodes one path segment or query value as UTF-8: RFC 3986 unreserved characters
 // (A-Z a-z 0-9 - . _ ~) stay, everything else becomes %XX with upper-case hex.

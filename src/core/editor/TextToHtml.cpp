@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <algorithm>
 #include <iterator>
@@ -50,6 +51,16 @@ class Writer {
 public:
     Writer(LineSink out, const Progress& progress) : m_out(std::move(out)), m_progress(progress) {}
 
+    // Markup made as text, handed on as UTF-8.
+    void emitText(QStringView line) { m_out(utf8(line)); }
+
+    // Text in UTF-8 in a kept buffer (valid until the next call); a lone surrogate becomes U+FFFD.
+    QByteArrayView utf8(QStringView text) {
+        m_utf8.resize(m_encoder.requiredSpace(text.size()));
+        m_utf8.truncate(m_encoder.appendToBuffer(m_utf8.data(), text) - m_utf8.constData());
+        return m_utf8;
+    }
+
     void report(int percent) {
         if (m_progress && percent != m_lastPercent) {
             m_lastPercent = percent;
@@ -59,39 +70,39 @@ public:
 
     void closeStyle() {
         if (m_style & Underline)
-            m_buf += QLatin1String("</u>");
+            m_buf += "</u>";
         if (m_style & Italic)
-            m_buf += QLatin1String("</i>");
+            m_buf += "</i>";
         if (m_style & Bold)
-            m_buf += QLatin1String("</b>");
+            m_buf += "</b>";
     }
 
     void style(int s) {
         closeStyle();
         if (s & Bold)
-            m_buf += QLatin1String("<b>");
+            m_buf += "<b>";
         if (s & Italic)
-            m_buf += QLatin1String("<i>");
+            m_buf += "<i>";
         if (s & Underline)
-            m_buf += QLatin1String("<u>");
+            m_buf += "<u>";
         m_style = s;
     }
 
     void flush() {
         for (; m_pending > 0; --m_pending)
-            m_buf += QLatin1String("<br>");
+            m_buf += "<br>";
         if (m_buf.isEmpty())
             return;
-        const bool leadingBlank = m_leading && m_buf.startsWith(u' ');
+        const bool leadingBlank = m_leading && m_buf.startsWith(' ');
         m_leading = false;
         // A blank after a blank is a fixed blank, and so is a blank that starts the text (which
         // lets the blank after it stand).
-        const char16_t* p = reinterpret_cast<const char16_t*>(m_buf.utf16());
+        const char* p = m_buf.constData();
         const qsizetype n = m_buf.size();
         auto nextFixed = [&](qsizetype i) {
             if (leadingBlank && i == 0)
                 return qsizetype(0);
-            return CharScan::findRepeat<u' '>(p, std::max<qsizetype>(i, leadingBlank ? 2 : 1), n);
+            return CharScan::findRepeat<' '>(p, std::max<qsizetype>(i, leadingBlank ? 2 : 1), n);
         };
         const qsizetype first = nextFixed(0);
         if (first == n) {
@@ -99,7 +110,7 @@ public:
             m_buf.resize(0); // keeps the capacity for the next line
             return;
         }
-        static constexpr char16_t nbsp[] = u"&nbsp;";
+        static constexpr char nbsp[] = "&nbsp;";
         constexpr qsizetype nbspSize = std::size(nbsp) - 1;
         // Room for the longest result at once for ordinary lines; a very long line is counted first
         // rather than given six times its size.
@@ -110,8 +121,8 @@ public:
                 room += nbspSize - 1;
         }
         m_line.resize(room);
-        char16_t* const start = reinterpret_cast<char16_t*>(m_line.data());
-        char16_t* o = start;
+        char* const start = m_line.data();
+        char* o = start;
         qsizetype from = 0;
         for (qsizetype i = first; i < n; i = nextFixed(i + 1)) {
             o = std::copy(p + from, p + i, o);
@@ -129,21 +140,21 @@ public:
         m_style = 0;
         flush();
         if (m_spanOpen) {
-            m_out(u"</span>");
+            m_out("</span>");
             m_spanOpen = false;
         }
         if (m_divOpen)
-            m_out(u"</div>");
+            m_out("</div>");
         static const char* const aligns[] = {
             "; text-align: left; font-family: ", "; text-align: right; font-family: ",
             "; text-align: center; font-family: "};
         // A length without unit is dropped by browsers.
         const QString indent =
             b.indent == 0 ? QStringLiteral("0") : QString::number(b.indent) + QLatin1String("px");
-        m_out(QString(QLatin1String("<div style=\"margin-left: ") + indent + QLatin1String(aligns[b.align]) +
-                      u'\'' + cssName(t.family) + u'\'' + QLatin1String("; font-size: ") +
-                      QString::number(t.size) + QLatin1String("pt; color: ") + t.color +
-                      QLatin1String(";\">")));
+        emitText(QString(QLatin1String("<div style=\"margin-left: ") + indent +
+                         QLatin1String(aligns[b.align]) + u'\'' + cssName(t.family) + u'\'' +
+                         QLatin1String("; font-size: ") + QString::number(t.size) +
+                         QLatin1String("pt; color: ") + t.color + QLatin1String(";\">")));
         m_divOpen = true;
         m_block = b;
         m_blockText = t;
@@ -155,7 +166,7 @@ public:
         m_style = 0;
         flush();
         if (m_spanOpen) {
-            m_out(u"</span>");
+            m_out("</span>");
             m_spanOpen = false;
         }
         QString decl;
@@ -166,7 +177,7 @@ public:
         if (t.color != m_blockText.color)
             decl += QLatin1String("color: ") + t.color + u';';
         if (!decl.isEmpty()) {
-            m_out(QString(QLatin1String("<span style=\"") + decl + QLatin1String("\">")));
+            emitText(QString(QLatin1String("<span style=\"") + decl + QLatin1String("\">")));
             m_spanOpen = true;
         }
         m_text = t;
@@ -183,8 +194,14 @@ public:
     }
 
     // A run of characters of one style, none of them a line break.
+    // Text of one style: UTF-16 from a document, or UTF-8 as the codec read it.
     void characters(QStringView text, int s) {
         if (text.isEmpty())
+            return;
+        characters(utf8(text), s);
+    }
+    void characters(QByteArrayView utf8, int s) {
+        if (utf8.isEmpty())
             return;
         if (m_pending > 0) {
             closeStyle();
@@ -194,7 +211,7 @@ public:
         }
         if (s != m_style)
             style(s);
-        WebText::appendHtmlEscaped(m_buf, text);
+        WebText::appendHtmlEscaped(m_buf, utf8);
     }
 
     void emptyLine() { ++m_pending; }
@@ -203,9 +220,9 @@ public:
         closeStyle();
         flush();
         if (m_spanOpen)
-            m_out(u"</span>");
+            m_out("</span>");
         if (m_divOpen)
-            m_out(u"</div>");
+            m_out("</div>");
         report(100);
     }
 
@@ -216,8 +233,10 @@ private:
     LineSink m_out;
     const Progress& m_progress;
     int m_lastPercent = -1;
-    QString m_buf;
-    QString m_line; // the line with its fixed blanks; its capacity is kept between lines
+    QByteArray m_buf; // UTF-8
+    QByteArray m_utf8;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    QByteArray m_line; // the line with its fixed blanks; its capacity is kept between lines
     int m_pending = 0;
     bool m_leading = true;
     int m_style = 0;
@@ -322,7 +341,7 @@ void RTF_HTML(const Rtf::Content& rtf, const PlainFont& font, const LineSink& ou
 QStringList RTF_HTML(const Rtf::Content& rtf, const PlainFont& font, const Progress& progress) {
     QStringList out;
     RTF_HTML(
-        rtf, font, [&out](QStringView line) { out.append(line.toString()); }, progress);
+        rtf, font, [&out](QByteArrayView line) { out.append(QString::fromUtf8(line)); }, progress);
     return out;
 }
 
@@ -340,7 +359,7 @@ public:
         m_w.newBlock(BlockFormat(), m_t);
         m_w.report(10);
     }
-    void line(QStringView line) {
+    template <typename View> void line(View line) {
         const qsizetype j = m_j++;
         if (line.isEmpty()) {
             m_w.emptyLine();
@@ -364,9 +383,10 @@ private:
 QStringList plainToHtml(const QStringList& lines, const PlainFont& font, const Progress& progress) {
     QStringList out;
     out.reserve(lines.size() + 2);
-    PlainWriter w([&out](QStringView line) { out.append(line.toString()); }, font, lines.size(), progress);
+    PlainWriter w([&out](QByteArrayView line) { out.append(QString::fromUtf8(line)); }, font, lines.size(),
+                  progress);
     for (const QString& line : lines)
-        w.line(line);
+        w.line(QStringView(line));
     w.finish();
     return out;
 }
@@ -404,16 +424,17 @@ bool convertFile(const QString& path, bool asRtf, const PlainFont& font, const L
             return true;
         }
     }
-    // The lines are visited as views (counted first when progress is shown) instead of being copied
-    // or listed: a large file is held once in memory, not again line by line.
-    const QString text = TextFile::decode(bytes).text;
+    // The lines are visited as views into the text in UTF-8 (counted first when progress is shown)
+    // instead of being copied or listed: a large file is held once in memory, not again line by line.
+    TextFile::Encoding encoding;
+    const QByteArray text = TextFile::decodeToUtf8(bytes, encoding);
     qsizetype n = 1; // the line count only measures progress
     if (progress) {
         n = 0;
-        TextFile::forEachLine(text, [&n](QStringView) { ++n; });
+        TextFile::forEachLine(QByteArrayView(text), [&n](QByteArrayView) { ++n; });
     }
     PlainWriter w(out, font, n, progress);
-    TextFile::forEachLine(text, [&w](QStringView line) { w.line(line); });
+    TextFile::forEachLine(QByteArrayView(text), [&w](QByteArrayView line) { w.line(line); });
     w.finish();
     return true;
 }
@@ -422,8 +443,8 @@ bool convertFile(const QString& path, bool asRtf, const PlainFont& font, QString
                  const Progress& progress) {
     QStringList lines;
     if (!convertFile(
-            path, asRtf, font, [&lines](QStringView line) { lines.append(line.toString()); }, error,
-            progress))
+            path, asRtf, font, [&lines](QByteArrayView line) { lines.append(QString::fromUtf8(line)); },
+            error, progress))
         return false;
     out = std::move(lines);
     return true;

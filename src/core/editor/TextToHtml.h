@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,8 @@ struct Content;
 namespace TextToHtml {
 
 using Progress = std::function<void(int percent)>;
-// Receives the HTML lines one by one, in order; a view is valid only during the call.
-using LineSink = std::function<void(QStringView line)>;
+// Receives the HTML lines one by one, in order, in UTF-8; a view is valid only during the call.
+using LineSink = std::function<void(QByteArrayView line)>;
 
 // The font that plain text shows in (the standard font).
 struct PlainFont {

@@ -522,7 +522,8 @@ QByteArray decodeToUtf8(const QByteArray& bytes, Encoding& encoding, qsizetype* 
         out = escapeUtf8(QByteArrayView(bytes).sliced(3), bad);
         break;
     case Encoding::Utf8:
-        out = escapeUtf8(bytes, bad);
+        // Valid UTF-8 needs escaping only for the characters of the escape range.
+        out = hasByteEscapeRange(bytes) ? escapeUtf8(bytes, bad) : bytes;
         break;
     case Encoding::Windows1252:
         out = isAscii(bytes) ? bytes : decode1252ToUtf8(bytes);

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <type_traits>
+#include <utility>
+
 // The one text codec of the program: byte-order-mark detection on read (UTF-8, UTF-16 LE/BE),
 // otherwise UTF-8 when the bytes are valid UTF-8 with non-ASCII characters, else Windows-1252.
 // Writing uses the encoding that was found, with its byte-order mark.
@@ -68,19 +71,30 @@ QString keepUnreadable(const QString& path);
 // Data and settings files: lines ending in CR LF, CR or LF; an empty file has no lines and the
 // line end after the last line does not make an extra empty line.
 QStringList splitLines(const QString& text);
-// The same lines as views into text, handed to f in order.
-template <typename F> void forEachLine(QStringView text, F&& f) {
+// The same lines as views into text (UTF-16 or UTF-8), handed to f in order.
+template <typename View, typename F> void forEachLineOf(View text, F&& f) {
     qsizetype start = 0;
     const qsizetype n = text.size();
-    const char16_t* d = text.utf16();
-    for (qsizetype i = 0; (i = CharScan::findAny<u'\r', u'\n'>(d, i, n)) < n; ++i) {
-        f(text.mid(start, i - start));
-        if (d[i] == u'\r' && i + 1 < n && d[i + 1] == u'\n')
+    const auto* d = [&] {
+        if constexpr (std::is_same_v<View, QStringView>)
+            return text.utf16();
+        else
+            return text.data();
+    }();
+    for (qsizetype i = 0; (i = CharScan::findAny<'\r', '\n'>(d, i, n)) < n; ++i) {
+        f(text.sliced(start, i - start));
+        if (d[i] == '\r' && i + 1 < n && d[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < n)
-        f(text.mid(start));
+        f(text.sliced(start));
+}
+template <typename F> void forEachLine(QStringView text, F&& f) {
+    forEachLineOf(text, std::forward<F>(f));
+}
+template <typename F> void forEachLine(QByteArrayView utf8, F&& f) {
+    forEachLineOf(utf8, std::forward<F>(f));
 }
 QStringList readLines(const QString& path, bool* exists = nullptr);
 // Written whole in Windows-1252 with CR LF, as every settings and data file.
