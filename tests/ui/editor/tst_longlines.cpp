@@ -13,6 +13,7 @@ private slots:
     void editsLayOutLikeAFreshCopy_data();
     void editsLayOutLikeAFreshCopy();
     void columnsAndCharacterCounts();
+    void drawnLikeAFreshCopy();
 };
 
 namespace {
@@ -172,15 +173,17 @@ void TestLongLines::editsLayOutLikeAFreshCopy() {
 }
 
 void TestLongLines::columnsAndCharacterCounts() {
-    // Plain runs longer than a block, broken by tabs, wide characters, a control character and a
-    // line end.
+    // Plain runs longer than a block, broken by tabs, wide characters (one beyond 16 bits), a control
+    // character and a line end.
     const QByteArray text = QByteArray(5000, 'a') + "\t\xc3\xa6" + QByteArray(4096, 'b') + "\x01" +
                             QByteArray(4500, 'c') + "\t" + QByteArray(4500, 'c') + "\t\xe2\x82\xac" +
-                            QByteArray(8192, 'd') + "\n" + QByteArray(5000, 'e');
+                            QByteArray(8192, 'd') + "\n" + QByteArray(5000, 'e') + "\xf0\x9f\x98\x80" +
+                            QByteArray(6000, 'f');
     auto e = editorWith(text);
     const long tabWidth = send(*e, Sci::SCI_GETTABWIDTH);
     long column = 0;
     long count = 0;
+    long units = 0;
     long lastSpecial = -10;
     for (long p = 0; p <= text.size();) {
         const uchar c = p < text.size() ? uchar(text.at(p)) : 0;
@@ -190,11 +193,36 @@ void TestLongLines::columnsAndCharacterCounts() {
         if (p % 512 == 0 || p - lastSpecial < 3 || special || p == text.size()) {
             QCOMPARE(send(*e, Sci::SCI_GETCOLUMN, p), column);
             QCOMPARE(send(*e, Sci::SCI_COUNTCHARACTERS, 0, p), count);
+            QCOMPARE(send(*e, Sci::SCI_COUNTCODEUNITS, 0, p), units);
+            QCOMPARE(send(*e, Sci::SCI_POSITIONRELATIVECODEUNITS, 0, units), p);
         }
         column = c == '\n' ? 0 : c == '\t' ? (column / tabWidth + 1) * tabWidth : column + 1;
         ++count;
+        units += c >= 0xf0 ? 2 : 1;
         p += c < 0x80 ? 1 : c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4;
     }
+}
+
+void TestLongLines::drawnLikeAFreshCopy() {
+    // Typed at the end of a long line, shown from the end.
+    const QByteArray text = "<p>" + repeated("a b ", 200000);
+    auto edited = editorWith(text);
+    QByteArray typed;
+    for (const char c : QByteArray("XYZ xyz")) {
+        send(*edited, Sci::SCI_DOCUMENTEND);
+        send(*edited, Sci::SCI_POINTXFROMPOSITION, 0, send(*edited, Sci::SCI_GETLENGTH));
+        edited->SendScintilla(Sci::SCI_ADDTEXT, 1UL, &c);
+        typed += c;
+    }
+    auto fresh = editorWith(text + typed);
+    for (auto* e : {edited.get(), fresh.get()}) {
+        send(*e, Sci::SCI_SETCARETPERIOD, 0);
+        send(*e, Sci::SCI_DOCUMENTEND);
+        send(*e, Sci::SCI_SCROLLCARET);
+    }
+    // Scrolled to the same place: how far typing scrolled depends on the steps taken.
+    send(*edited, Sci::SCI_SETXOFFSET, send(*fresh, Sci::SCI_GETXOFFSET));
+    QCOMPARE(edited->viewport()->grab().toImage(), fresh->viewport()->grab().toImage());
 }
 
 QTEST_MAIN(TestLongLines)
