@@ -86,6 +86,45 @@ void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+// The same with ordinary lines shown above and below the long one.
+void BM_KeystrokeAtEndOfLongLineAmongOthers(benchmark::State& state) {
+    ScintillaEditor e;
+    e.setDocumentType(QStringLiteral(".html"));
+    e.resize(1000, 700);
+    e.show();
+    QByteArray lines;
+    for (int i = 0; i < 20; ++i)
+        lines += "<p>linje</p>\n";
+    e.loadDocumentUtf8(lines + "<p>" + QByteArray(qsizetype(state.range(0)) << 20, 'a') + "\n" + lines);
+    const int end = int(e.SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, 20));
+    e.setCaret(end);
+    e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    untilIdle();
+    for (auto _ : state) {
+        e.insertText(QStringLiteral("b"));
+        e.repaint();
+        untilIdle();
+    }
+}
+BENCHMARK(BM_KeystrokeAtEndOfLongLineAmongOthers)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Painting the start of a long line (what the blinking caret does after Home).
+void BM_RepaintStartOfLongLine(benchmark::State& state) {
+    ScintillaEditor e;
+    e.setDocumentType(QStringLiteral(".html"));
+    e.resize(1000, 700);
+    e.show();
+    e.loadDocumentUtf8("<p>" + QByteArray(qsizetype(state.range(0)) << 20, 'a'));
+    e.setCaret(0);
+    untilIdle();
+    for (auto _ : state) {
+        e.viewport()->update();
+        e.repaint();
+        untilIdle();
+    }
+}
+BENCHMARK(BM_RepaintStartOfLongLine)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 void BM_OpenUntilIdle(benchmark::State& state) {
     for (auto _ : state) {
         ScintillaEditor e;

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-webengine-dev qt6-translations-l10n
-  libqscintilla2-qt6-dev libcurl4-openssl-dev libsodium-dev
+  libcurl4-openssl-dev libsodium-dev
   fonts-dejavu-core fonts-liberation libgl-dev xdg-utils xterm
 )
 
