@@ -727,10 +727,13 @@ bool readAllFd(int fd, QByteArray& out, int& err) {
     }
     out.resize(qsizetype(st.st_size));
     qsizetype got = 0;
+    // Once the size fstat gave is read, the end is looked for in a small buffer: growing a buffer
+    // of the whole file just to find that nothing follows would copy all of it.
+    char more[16384];
     for (;;) {
-        if (got == out.size())
-            out.resize(out.size() + 65536);
-        const ssize_t r = ::pread(fd, out.data() + got, size_t(out.size() - got), got);
+        const bool inBuffer = got < out.size();
+        const ssize_t r = inBuffer ? ::pread(fd, out.data() + got, size_t(out.size() - got), got)
+                                   : ::pread(fd, more, sizeof more, got);
         if (r < 0) {
             if (errno == EINTR)
                 continue;
@@ -739,6 +742,8 @@ bool readAllFd(int fd, QByteArray& out, int& err) {
         }
         if (r == 0)
             break;
+        if (!inBuffer)
+            out.append(more, qsizetype(r));
         got += r;
     }
     out.truncate(got);
