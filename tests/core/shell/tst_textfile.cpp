@@ -96,6 +96,17 @@ void TestTextFile::oddUtf16() {
     QCOMPARE(d.text.size(), 3); // 'a' and one private-use character (a surrogate pair)
     QCOMPARE(d.undecodable, 1);
     QCOMPARE(TextFile::encode(d.text, d.encoding), bytes);
+
+    // Found by fuzzing: text written after the odd byte. A byte in the middle would shift every
+    // unit after it, so there the byte is written as the character that stands for it; that reads
+    // back as two escaped units, and from then on the bytes stay the same.
+    const QString typed = d.text + QStringLiteral("\r\nc");
+    const QByteArray saved = TextFile::encode(typed, d.encoding);
+    QCOMPARE(saved.size() % 2, 0);
+    const auto again = TextFile::decode(saved);
+    QVERIFY(again.text.startsWith(u'a'));
+    QVERIFY(again.text.endsWith(QStringLiteral("\r\nc")));
+    QCOMPARE(TextFile::encode(again.text, again.encoding), saved);
 }
 
 void TestTextFile::undecodableBytesRoundTrip_data() {

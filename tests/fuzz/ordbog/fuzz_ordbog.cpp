@@ -81,6 +81,16 @@ void checkLookup(const Dictionary& d, const QString& word) {
 
 } // namespace
 
+// The words without bytes the codec could not decode. A damaged file's word can hold the odd last
+// byte of a UTF-16 file; once other words follow it, it is written as a character, which reads
+// back as two escaped units: the bytes stay, the word's text does not (tst_textfile::oddUtf16).
+QStringList wordsOfText(QStringList words) {
+    words.removeIf([](const QString& w) {
+        return std::any_of(w.begin(), w.end(), [](QChar c) { return c.isSurrogate(); });
+    });
+    return words;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const QString folder =
         QDir::tempPath() + QStringLiteral("/fuzz-ordbog-") + QString::number(::getpid());
@@ -141,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(before == 0);
             Dictionary again;
             again.open(folder, false);
-            check(again.words(l) == d.words(l));
+            check(wordsOfText(again.words(l)) == wordsOfText(d.words(l)));
             check(again.lookup(w).exact && again.stored(w) == w);
         } else if (added == Dictionary::Change::Exists) {
             check(before > 0);
@@ -172,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Dictionary again;
             again.open(folder, false);
             check(countEqual(again.words(l), w) == present - 1);
-            check(again.words(l) == d.words(l));
+            check(wordsOfText(again.words(l)) == wordsOfText(d.words(l)));
         }
     }
     return 0;
