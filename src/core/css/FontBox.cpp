@@ -26,7 +26,7 @@ QStringList escapedLines(const QString& text) {
 quint32 colourOf(const QString& text) {
     QRgb c = qRgb(0, 0, 0);
     ColorRule::parseRgb(text, &c);
-    return quint32(qRed(c)) | (quint32(qGreen(c)) << 8) | (quint32(qBlue(c)) << 16);
+    return Tinfotag::colorValue(c);
 }
 } // namespace
 

@@ -46,14 +46,9 @@ void build(const Content& r, QTextDocument* doc) {
         QTextBlockFormat bf;
         bf.setAlignment(p.props.align);
         bf.setRightMargin(p.props.ri / kTwipsPerPixel);
-        if (p.props.list == ListKind::None) {
-            bf.setLeftMargin(p.props.li / kTwipsPerPixel);
-            bf.setTextIndent(p.props.fi / kTwipsPerPixel);
-        } else {
-            // The list's own indent takes the place of the hanging bullet indent.
-            bf.setLeftMargin(std::max(0.0, p.props.li / kTwipsPerPixel - indentWidth));
-            bf.setTextIndent((p.props.fi + kBulletHang) / kTwipsPerPixel);
-        }
+        const Margins m = margins(p.props, indentWidth);
+        bf.setLeftMargin(m.left);
+        bf.setTextIndent(m.indent);
         if (first)
             cur.setBlockFormat(bf);
         else

@@ -4,6 +4,7 @@
 #include <QRgb>
 #include <QString>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -57,6 +58,18 @@ struct Font {
     int charset = -1;
     int cpg = 0;
 };
+
+// A paragraph's left margin and first-line indent in pixels, as a text document lays it out: a
+// list item's own indent (one step of indentWidth) takes the place of its hanging bullet indent.
+struct Margins {
+    double left = 0;
+    double indent = 0;
+};
+inline Margins margins(const ParaProps& p, double indentWidth) {
+    if (p.list == ListKind::None)
+        return {p.li / kTwipsPerPixel, p.fi / kTwipsPerPixel};
+    return {std::max(0.0, p.li / kTwipsPerPixel - indentWidth), (p.fi + kBulletHang) / kTwipsPerPixel};
+}
 
 // A whole, valid RTF file.
 struct Content {

@@ -247,20 +247,14 @@ private:
     TextFormat m_text;
 };
 
-// Paragraphs as a text document lays them out: a list item's own indent (one step of 40 px)
-// takes the place of its hanging bullet indent.
+// Paragraphs as a text document with its standard list step (40 px) lays them out.
 BlockFormat blockFormat(const Rtf::ParaProps& p) {
-    constexpr double indentWidth = 40;
     BlockFormat b;
     b.align = (p.align & (Qt::AlignRight | Qt::AlignTrailing)) ? Right
               : (p.align & Qt::AlignHCenter)                   ? Center
                                                                : Left;
-    const double left = p.list == Rtf::ListKind::None
-                            ? p.li / Rtf::kTwipsPerPixel
-                            : std::max(0.0, p.li / Rtf::kTwipsPerPixel - indentWidth);
-    const double indent = p.list == Rtf::ListKind::None ? p.fi / Rtf::kTwipsPerPixel
-                                                        : (p.fi + Rtf::kBulletHang) / Rtf::kTwipsPerPixel;
-    b.indent = qRound(left + indent);
+    const Rtf::Margins m = Rtf::margins(p, 40);
+    b.indent = qRound(m.left + m.indent);
     return b;
 }
 
@@ -278,9 +272,7 @@ TextFormat textFormat(const Rtf::Content& rtf, const Rtf::CharProps* p, const Pl
         t.family = font->second.name;
     t.size = p->sizeHalf / 2.0;
     if (p->color > 0 && size_t(p->color) < rtf.colors.size() && rtf.colors[size_t(p->color)]) {
-        const QRgb c = *rtf.colors[size_t(p->color)];
-        t.color =
-            Tinfotag::GetColor(quint32(qRed(c)) | (quint32(qGreen(c)) << 8) | (quint32(qBlue(c)) << 16));
+        t.color = Tinfotag::GetColor(Tinfotag::colorValue(*rtf.colors[size_t(p->color)]));
     }
     return t;
 }

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QColor>
 #include <QFont>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 
@@ -126,9 +127,11 @@ public:
     static QString GetColor(const QColor& col) { return GetColor(colorValue(col)); }
     static QString GetStyle(int styles); // TFontStyle flags
     static QString GetStyle(const QFont& font) { return GetStyle(styleFlags(font)); }
-    static quint32 colorValue(const QColor& col) {
-        return quint32(col.red()) | (quint32(col.green()) << 8) | (quint32(col.blue()) << 16);
+    // The colour value (red lowest) of a QRgb or a QColor.
+    static quint32 colorValue(QRgb rgb) {
+        return quint32(qRed(rgb)) | (quint32(qGreen(rgb)) << 8) | (quint32(qBlue(rgb)) << 16);
     }
+    static quint32 colorValue(const QColor& col) { return colorValue(col.rgb()); }
     static int styleFlags(const QFont& font) {
         return (font.bold() ? fsBold : 0) | (font.italic() ? fsItalic : 0) |
                (font.underline() ? fsUnderline : 0) | (font.strikeOut() ? fsStrikeOut : 0);
