@@ -719,35 +719,43 @@ bool writeFd(int fd, const char* p, qsizetype n, off_t at, int& err) {
     return true;
 }
 
-bool readAllFd(int fd, QByteArray& out, int& err) {
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        err = errno;
-        return false;
-    }
-    out.resize(qsizetype(st.st_size));
-    qsizetype got = 0;
-    // Once the size fstat gave is read, the end is looked for in a small buffer: growing a buffer
-    // of the whole file just to find that nothing follows would copy all of it.
-    char more[16384];
+// Copies everything from the start of one open file into another from its start, in the kernel
+// where it can (no pass through this process's memory), and returns the bytes copied, or -1.
+qint64 copyFd(int from, int to, int& err) {
+    off_t in = 0;
+    off_t out = 0;
+    bool kernel = true;
+    QByteArray buffer;
     for (;;) {
-        const bool inBuffer = got < out.size();
-        const ssize_t r = inBuffer ? ::pread(fd, out.data() + got, size_t(out.size() - got), got)
-                                   : ::pread(fd, more, sizeof more, got);
-        if (r < 0) {
-            if (errno == EINTR)
-                continue;
-            err = errno;
-            return false;
+        ssize_t n = -1;
+        if (kernel) {
+            n = ::copy_file_range(from, &in, to, &out, size_t(1) << 30, 0);
+            if (n < 0 && errno != EINTR) {
+                // Not between these file systems or not on this kernel: through a buffer instead.
+                if (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL) {
+                    kernel = false;
+                    continue;
+                }
+                err = errno;
+                return -1;
+            }
+        } else {
+            if (buffer.isEmpty())
+                buffer.resize(1 << 20);
+            n = ::pread(from, buffer.data(), size_t(buffer.size()), in);
+            if (n > 0) {
+                if (!writeFd(to, buffer.constData(), n, out, err))
+                    return -1;
+                in += n;
+                out += n;
+            } else if (n < 0 && errno != EINTR) {
+                err = errno;
+                return -1;
+            }
         }
-        if (r == 0)
-            break;
-        if (!inBuffer)
-            out.append(more, qsizetype(r));
-        got += r;
+        if (n == 0)
+            return qint64(out);
     }
-    out.truncate(got);
-    return true;
 }
 
 // A whole new file, flushed to the disk; for the guard copy and its note.
@@ -774,6 +782,18 @@ bool overwrite(int fd, const QByteArray& bytes, int& err) {
         return false;
     }
     if (::fsync(fd) != 0) {
+        err = errno;
+        return false;
+    }
+    return true;
+}
+
+// Puts the guard copy back over the file and flushes it.
+bool restoreFrom(int copyFd_, int fd, int& err) {
+    const qint64 n = copyFd(copyFd_, fd, err);
+    if (n < 0)
+        return false;
+    if (::ftruncate(fd, off_t(n)) != 0 || ::fsync(fd) != 0) {
         err = errno;
         return false;
     }
@@ -809,21 +829,25 @@ bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) 
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return fail(errno);
-    int err = 0;
-    QByteArray old;
-    if (!readAllFd(fd, old, err)) {
-        ::close(fd);
-        return fail(err);
-    }
-    // The guard: the old contents, then a note naming the file. The note is written last, so a
-    // note always means a complete copy.
+    // The guard: a copy of the old contents, then a note naming the file. The note is written
+    // last, so a note always means a complete copy.
     const QString folder = guardFolder();
     const QString name = guardName(path);
     const QString copy = folder + u'/' + name + QStringLiteral(".kopi");
     const QString note = folder + u'/' + name + QStringLiteral(".sti");
-    if (!QDir().mkpath(folder) || !writeNewFile(copy, old, err) ||
-        !writeNewFile(note, QFile::encodeName(QFileInfo(path).absoluteFilePath()), err)) {
+    int err = 0;
+    int copyFile = -1;
+    bool guarded = QDir().mkpath(folder);
+    if (guarded) {
+        copyFile = ::open(QFile::encodeName(copy).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        guarded = copyFile >= 0 || (err = errno, false);
+    }
+    guarded = guarded && copyFd(fd, copyFile, err) >= 0 && (::fsync(copyFile) == 0 || (err = errno, false)) &&
+              writeNewFile(note, QFile::encodeName(QFileInfo(path).absoluteFilePath()), err);
+    if (!guarded) {
         const int e = err ? err : EACCES;
+        if (copyFile >= 0)
+            ::close(copyFile);
         QFile::remove(copy);
         QFile::remove(note);
         ::close(fd);
@@ -838,7 +862,8 @@ bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) 
     syncFolder(folder);
     if (!overwrite(fd, bytes, err)) {
         int ignored = 0;
-        const bool restored = overwrite(fd, old, ignored);
+        const bool restored = restoreFrom(copyFile, fd, ignored);
+        ::close(copyFile);
         ::close(fd);
         // A copy that could not be put back stays in the guard folder for the next start.
         if (restored) {
@@ -847,6 +872,7 @@ bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) 
         }
         return fail(err);
     }
+    ::close(copyFile);
     ::close(fd);
     QFile::remove(note);
     QFile::remove(copy);
@@ -860,24 +886,29 @@ QStringList restoreInterruptedWrites() {
         return restored;
     for (const QString& noteName : dir.entryList({QStringLiteral("*.sti")}, QDir::Files)) {
         const QString base = noteName.chopped(4);
-        QFile noteFile(dir.filePath(noteName));
-        QFile copyFile(dir.filePath(base + QStringLiteral(".kopi")));
-        if (!noteFile.open(QIODevice::ReadOnly) || !copyFile.open(QIODevice::ReadOnly))
+        const QString notePath = dir.filePath(noteName);
+        const QString copyPath = dir.filePath(base + QStringLiteral(".kopi"));
+        QFile noteFile(notePath);
+        if (!noteFile.open(QIODevice::ReadOnly))
             continue;
         const QString target = QFile::decodeName(noteFile.readAll());
-        const QByteArray old = copyFile.readAll();
         noteFile.close();
-        copyFile.close();
+        const int copyFile = ::open(QFile::encodeName(copyPath).constData(), O_RDONLY | O_CLOEXEC);
+        if (copyFile < 0)
+            continue;
         const int fd = ::open(QFile::encodeName(target).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0)
+        if (fd < 0) {
+            ::close(copyFile);
             continue; // kept for a later start
+        }
         int err = 0;
-        const bool ok = overwrite(fd, old, err);
+        const bool ok = restoreFrom(copyFile, fd, err);
         ::close(fd);
+        ::close(copyFile);
         if (ok) {
             restored.append(target);
-            QFile::remove(noteFile.fileName());
-            QFile::remove(copyFile.fileName());
+            QFile::remove(notePath);
+            QFile::remove(copyPath);
         }
     }
     // Copies without a note were cut off before the write began.

@@ -31,6 +31,7 @@ private slots:
     void splitLines_data();
     void splitLines();
     void failedWriteKeepsOldFile();
+    void inPlaceWriteFailingMidwayRestores_data();
     void inPlaceWriteFailingMidwayRestores();
     void readOnlyFolderAsUser();
     void killDuringInPlaceWriteLeavesOldOrNew();
@@ -322,19 +323,28 @@ template <class F> int inChild(F body) {
 }
 } // namespace
 
+void TestTextFile::inPlaceWriteFailingMidwayRestores_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("same file system as the cache") << QDir::tempPath();
+    // The guard copy is then made through a buffer, as the kernel copies only within one.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        QTest::newRow("another file system") << QStringLiteral("/dev/shm");
+}
+
 // A write cut off by the file size limit: the old contents are put back, the message says why.
 void TestTextFile::inPlaceWriteFailingMidwayRestores() {
-    QTemporaryDir dir, cache;
+    QFETCH(QString, folder);
+    QTemporaryDir dir(folder + QStringLiteral("/dererez-XXXXXX")), cache;
     qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
     const QString p = dir.filePath(QStringLiteral("side.html"));
-    const QByteArray old = filled(30000, 'o');
+    const QByteArray old = filled(3 << 20, 'o');
     QVERIFY(TextFile::write(p, old));
     const int rc = inChild([&] {
         std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim{40960, 40960};
+        rlimit lim{4 << 20, 4 << 20};
         setrlimit(RLIMIT_FSIZE, &lim);
         QString err;
-        if (TextFile::writeInPlace(p, filled(100000, 'n'), &err))
+        if (TextFile::writeInPlace(p, filled(5 << 20, 'n'), &err))
             return 1;
         return err.contains(QStringLiteral("større end systemet tillader")) ? 0 : 2;
     });
