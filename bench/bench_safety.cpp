@@ -1,5 +1,6 @@
-// Saving through the guarded in-place path beside the atomic one, typing at the end of one very
-// long line, and opening a large page until the editor is idle beside a bare QsciScintilla.
+// Saving through the guarded in-place path beside the atomic one, typing at the end and in the
+// middle of one very long line, and opening a large page until the editor is idle beside a bare
+// QsciScintilla.
 #include "core/shell/TextFile.h"
 #include "platform/Allocator.h"
 #include "ui/editor/ScintillaEditor.h"
@@ -85,6 +86,26 @@ void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// One key in the middle of a single long line, shown there and painted: what follows the key moves.
+void BM_KeystrokeInMiddleOfLongLine(benchmark::State& state) {
+    ScintillaEditor e;
+    e.setDocumentType(QStringLiteral(".html"));
+    e.resize(1000, 700);
+    e.show();
+    QByteArray line("<p>");
+    line.append(QByteArray(qsizetype(state.range(0)) << 20, 'a'));
+    e.loadDocumentUtf8(line);
+    e.setCaret(e.length() / 2);
+    e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    untilIdle();
+    for (auto _ : state) {
+        e.insertText(QStringLiteral("b"));
+        e.repaint();
+        untilIdle();
+    }
+}
+BENCHMARK(BM_KeystrokeInMiddleOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The same with ordinary lines shown above and below the long one.
 void BM_KeystrokeAtEndOfLongLineAmongOthers(benchmark::State& state) {

@@ -1,4 +1,4 @@
-// Very long lines: after an edit the editor measures a line again only from near the change, and
+// Very long lines: after an edit the editor measures a line again only near the change, and
 // columns and character counts skip plain text a block at a time; both must give what working
 // through the whole line gives.
 #include "ui/editor/ScintillaEditor.h"
@@ -154,12 +154,15 @@ void TestLongLines::editsLayOutLikeAFreshCopy() {
         auto fresh = editorWith(now);
         QCOMPARE(fresh->isHuge(), edited->isHuge());
         send(*fresh, Sci::SCI_COLOURISE, 0, -1);
+        // What follows an edit keeps its measured positions, moved, and may be cut into pieces
+        // elsewhere than a fresh layout cuts it: within a pixel there. Before it: exactly.
+        const long firstPlace = *std::min_element(places.cbegin(), places.cend());
         for (const long p : probes(now.size(), places)) {
             const long x = send(*edited, Sci::SCI_POINTXFROMPOSITION, 0, p);
             const long y = send(*edited, Sci::SCI_POINTYFROMPOSITION, 0, p);
             const long xFresh = send(*fresh, Sci::SCI_POINTXFROMPOSITION, 0, p);
             const long yFresh = send(*fresh, Sci::SCI_POINTYFROMPOSITION, 0, p);
-            if (x != xFresh || y != yFresh)
+            if (std::abs(x - xFresh) > (p <= firstPlace ? 0 : 1) || y != yFresh)
                 QFAIL(qPrintable(QStringLiteral("edit %1 at %2: position %3 is at (%4, %5), fresh (%6, %7)")
                                      .arg(places.size())
                                      .arg(places.last())
