@@ -160,107 +160,126 @@ QByteArray decode1252ToUtf8(const QByteArrayView bytes) {
     return out;
 }
 
+unsigned char byte1252(char16_t u) {
+    unsigned char b = '?';
+    if (u >= byteEscape + 0x80 && u <= byteEscape + 0xFF) {
+        b = static_cast<unsigned char>(u - byteEscape);
+    } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 ||
+               u == 0x9D) {
+        b = static_cast<unsigned char>(u);
+    } else {
+        switch (u) {
+        case 0x20AC:
+            b = 0x80;
+            break;
+        case 0x201A:
+            b = 0x82;
+            break;
+        case 0x0192:
+            b = 0x83;
+            break;
+        case 0x201E:
+            b = 0x84;
+            break;
+        case 0x2026:
+            b = 0x85;
+            break;
+        case 0x2020:
+            b = 0x86;
+            break;
+        case 0x2021:
+            b = 0x87;
+            break;
+        case 0x02C6:
+            b = 0x88;
+            break;
+        case 0x2030:
+            b = 0x89;
+            break;
+        case 0x0160:
+            b = 0x8A;
+            break;
+        case 0x2039:
+            b = 0x8B;
+            break;
+        case 0x0152:
+            b = 0x8C;
+            break;
+        case 0x017D:
+            b = 0x8E;
+            break;
+        case 0x2018:
+            b = 0x91;
+            break;
+        case 0x2019:
+            b = 0x92;
+            break;
+        case 0x201C:
+            b = 0x93;
+            break;
+        case 0x201D:
+            b = 0x94;
+            break;
+        case 0x2022:
+            b = 0x95;
+            break;
+        case 0x2013:
+            b = 0x96;
+            break;
+        case 0x2014:
+            b = 0x97;
+            break;
+        case 0x02DC:
+            b = 0x98;
+            break;
+        case 0x2122:
+            b = 0x99;
+            break;
+        case 0x0161:
+            b = 0x9A;
+            break;
+        case 0x203A:
+            b = 0x9B;
+            break;
+        case 0x0153:
+            b = 0x9C;
+            break;
+        case 0x017E:
+            b = 0x9E;
+            break;
+        case 0x0178:
+            b = 0x9F;
+            break;
+        default:
+            break; // not representable: '?' as the system code page does
+        }
+    }
+    return b;
+}
+
 QByteArray encode1252(const QString& text) {
     QByteArray out;
     out.resize(text.size());
     char* d = out.data();
-    qsizetype n = 0;
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
-        unsigned char b = '?';
-        if (u >= byteEscape + 0x80 && u <= byteEscape + 0xFF) {
-            b = static_cast<unsigned char>(u - byteEscape);
-        } else if (u < 0x80 || (u >= 0xA0 && u <= 0xFF) || u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 ||
-                   u == 0x9D) {
-            b = static_cast<unsigned char>(u);
-        } else {
-            switch (u) {
-            case 0x20AC:
-                b = 0x80;
-                break;
-            case 0x201A:
-                b = 0x82;
-                break;
-            case 0x0192:
-                b = 0x83;
-                break;
-            case 0x201E:
-                b = 0x84;
-                break;
-            case 0x2026:
-                b = 0x85;
-                break;
-            case 0x2020:
-                b = 0x86;
-                break;
-            case 0x2021:
-                b = 0x87;
-                break;
-            case 0x02C6:
-                b = 0x88;
-                break;
-            case 0x2030:
-                b = 0x89;
-                break;
-            case 0x0160:
-                b = 0x8A;
-                break;
-            case 0x2039:
-                b = 0x8B;
-                break;
-            case 0x0152:
-                b = 0x8C;
-                break;
-            case 0x017D:
-                b = 0x8E;
-                break;
-            case 0x2018:
-                b = 0x91;
-                break;
-            case 0x2019:
-                b = 0x92;
-                break;
-            case 0x201C:
-                b = 0x93;
-                break;
-            case 0x201D:
-                b = 0x94;
-                break;
-            case 0x2022:
-                b = 0x95;
-                break;
-            case 0x2013:
-                b = 0x96;
-                break;
-            case 0x2014:
-                b = 0x97;
-                break;
-            case 0x02DC:
-                b = 0x98;
-                break;
-            case 0x2122:
-                b = 0x99;
-                break;
-            case 0x0161:
-                b = 0x9A;
-                break;
-            case 0x203A:
-                b = 0x9B;
-                break;
-            case 0x0153:
-                b = 0x9C;
-                break;
-            case 0x017E:
-                b = 0x9E;
-                break;
-            case 0x0178:
-                b = 0x9F;
-                break;
-            default:
-                break; // not representable: '?' as the system code page does
+    const char16_t* u = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size) {
+#if defined(__SSE2__)
+        // Plain ASCII, which most pages are, eight characters at a time.
+        if (i + 8 <= size) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(u + i));
+            const __m128i high = _mm_and_si128(v, _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) == 0xFFFF) {
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(v, v));
+                i += 8;
+                continue;
             }
         }
-        d[n++] = static_cast<char>(b);
+#endif
+        const qsizetype end = qMin(i + 8, size);
+        for (; i < end; ++i)
+            d[i] = static_cast<char>(byte1252(u[i]));
     }
     return out;
 }
