@@ -1,6 +1,8 @@
 // Saving through the guarded in-place path beside the atomic one, typing at the end and in the
 // middle of one very long line, and opening a large page until the editor is idle beside a bare
 // QsciScintilla.
+// Instructions of ten keys on a 20 MB line, a figure that does not move with the machine's load:
+//   valgrind --tool=callgrind --collect-atstart=no bench_safety --instructions=keystroke-end|keystroke-middle
 #include "core/shell/TextFile.h"
 #include "platform/Allocator.h"
 #include "ui/editor/ScintillaEditor.h"
@@ -13,6 +15,11 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -67,45 +74,44 @@ void untilIdle() {
     }
 }
 
+// A shown window holding one long line of MB megabytes, the caret at its end or in its middle,
+// scrolled there and idle.
+std::unique_ptr<ScintillaEditor> longLine(qsizetype megabytes, bool middle) {
+    auto e = std::make_unique<ScintillaEditor>();
+    e->setDocumentType(QStringLiteral(".html"));
+    e->resize(1000, 700);
+    e->show();
+    QByteArray line("<p>");
+    line.append(QByteArray(megabytes << 20, 'a'));
+    e->loadDocumentUtf8(line);
+    e->setCaret(middle ? e->length() / 2 : e->length());
+    e->SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    untilIdle();
+    return e;
+}
+
+// One key, painted, and whatever the editor does after it.
+void typeKey(ScintillaEditor& e) {
+    e.insertText(QStringLiteral("b"));
+    e.repaint();
+    untilIdle();
+}
+
 // One key at the end of a single long line (MB) in a shown window, painted.
 void BM_KeystrokeAtEndOfLongLine(benchmark::State& state) {
-    ScintillaEditor e;
-    e.setDocumentType(QStringLiteral(".html"));
-    e.resize(1000, 700);
-    e.show();
-    QByteArray line("<p>");
-    line.append(QByteArray(qsizetype(state.range(0)) << 20, 'a'));
-    e.loadDocumentUtf8(line);
-    e.setCaret(e.length());
-    e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
-    untilIdle();
-    for (auto _ : state) {
-        e.insertText(QStringLiteral("b"));
-        e.repaint();
-        untilIdle();
-    }
+    const auto e = longLine(state.range(0), false);
+    for (auto _ : state)
+        typeKey(*e);
 }
-BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_KeystrokeAtEndOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // One key in the middle of a single long line, shown there and painted: what follows the key moves.
 void BM_KeystrokeInMiddleOfLongLine(benchmark::State& state) {
-    ScintillaEditor e;
-    e.setDocumentType(QStringLiteral(".html"));
-    e.resize(1000, 700);
-    e.show();
-    QByteArray line("<p>");
-    line.append(QByteArray(qsizetype(state.range(0)) << 20, 'a'));
-    e.loadDocumentUtf8(line);
-    e.setCaret(e.length() / 2);
-    e.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
-    untilIdle();
-    for (auto _ : state) {
-        e.insertText(QStringLiteral("b"));
-        e.repaint();
-        untilIdle();
-    }
+    const auto e = longLine(state.range(0), true);
+    for (auto _ : state)
+        typeKey(*e);
 }
-BENCHMARK(BM_KeystrokeInMiddleOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_KeystrokeInMiddleOfLongLine)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The same with ordinary lines shown above and below the long one.
 void BM_KeystrokeAtEndOfLongLineAmongOthers(benchmark::State& state) {
@@ -178,6 +184,18 @@ void BM_BareScintillaOpenUntilIdle(benchmark::State& state) {
 }
 BENCHMARK(BM_BareScintillaOpenUntilIdle)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Ten keys at the end or in the middle of a 20 MB line, collected by callgrind and nothing else.
+int countInstructions(const char* scenario) {
+    constexpr int keys = 10;
+    const auto e = longLine(20, std::strcmp(scenario, "keystroke-middle") == 0);
+    CALLGRIND_TOGGLE_COLLECT;
+    for (int i = 0; i < keys; ++i)
+        typeKey(*e);
+    CALLGRIND_TOGGLE_COLLECT;
+    std::printf("keys: %d\n", keys);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +203,9 @@ int main(int argc, char** argv) {
     Allocator::keepDocumentBuffers();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--instructions=", 15) == 0)
+            return countInstructions(argv[i] + 15);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;
