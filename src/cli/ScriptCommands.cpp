@@ -9,7 +9,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringBuilder>
+#include <QIODevice>
+#include <QStringConverter>
 #include <QTextStream>
 
 #include <charconv>
@@ -28,43 +29,79 @@ int usageError(QTextStream& err, const QString& message) {
     return 2;
 }
 
-// The report goes out in large pieces: neither field by field through the stream nor gathered whole.
-class ReportWriter {
+// The report, encoded to UTF-8 straight into one kept buffer that goes out in pieces of about
+// 64 KB: no row becomes a string of its own.
+class ReportWriter : public ScriptReportSink {
 public:
-    explicit ReportWriter(QTextStream& out) : m_out(out) { m_pending.reserve(kPiece + 4096); }
+    explicit ReportWriter(QIODevice* device) : m_device(device), m_buf(kPiece, Qt::Uninitialized) {}
+    ~ReportWriter() override { flush(); }
+    ReportWriter(const ReportWriter&) = delete;
+    ReportWriter& operator=(const ReportWriter&) = delete;
 
-    void text(QStringView t) {
-        m_pending += t;
-        written();
-    }
-    void row(const ScriptReportModel::Row& r) {
-        if (r.icon < 0) {
-            m_pending += u'-';
-        } else {
-            char digits[12];
-            const char* end = std::to_chars(digits, digits + sizeof digits, r.icon).ptr;
-            m_pending += QLatin1String(digits, end);
-        }
-        m_pending += u'\t' % r.text % u'\n';
-        written();
+    bool sawFault() const { return m_fault; }
+
+    void text(QStringView t) { put(t); }
+    void row(int icon, QStringView label, QStringView value) override {
+        m_fault = m_fault || icon == 10;
+        room(16);
+        char* out = m_buf.data() + m_used;
+        if (icon < 0)
+            *out++ = '-';
+        else
+            out = std::to_chars(out, out + 12, icon).ptr;
+        *out++ = '\t';
+        m_used = out - m_buf.data();
+        put(label);
+        put(value);
+        put(u"\n");
     }
     void pair(const ScriptPairModel::Row& r) {
-        m_pending += r.name % u'\t' % r.value % u'\n';
-        written();
+        put(r.name);
+        put(u"\t");
+        put(r.value);
+        put(u"\n");
     }
     void flush() {
-        m_out << m_pending;
-        m_pending.resize(0);
+        if (m_used > 0)
+            m_device->write(m_buf.constData(), m_used);
+        m_used = 0;
     }
 
 private:
     static constexpr qsizetype kPiece = 1 << 16;
-    void written() {
-        if (m_pending.size() >= kPiece)
-            flush();
+
+    // Room for n more bytes: what is written so far goes out when the buffer would grow past a piece.
+    void room(qsizetype n) {
+        if (m_used + n <= m_buf.size())
+            return;
+        flush();
+        if (n > m_buf.size())
+            m_buf.resize(n);
     }
-    QTextStream& m_out;
-    QString m_pending;
+    void put(QStringView t) {
+        // UTF-8 takes at most three bytes for a UTF-16 unit, and the encoder may add a held-back one.
+        room(3 * t.size() + 4);
+        char* out = m_buf.data() + m_used;
+        qsizetype i = 0;
+        if (!m_heldSurrogate) {
+            for (; i < t.size() && t[i].unicode() < 0x80; ++i)
+                *out++ = char(t[i].unicode());
+        }
+        if (i < t.size()) {
+            // Script text is nearly always ASCII; the rest goes through the one encoder, which also
+            // joins a surrogate pair cut between two pieces.
+            out = m_encoder.appendToBuffer(out, t.sliced(i));
+            m_heldSurrogate = t.back().isHighSurrogate();
+        }
+        m_used = out - m_buf.data();
+    }
+
+    QIODevice* m_device;
+    QByteArray m_buf;
+    qsizetype m_used = 0;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    bool m_heldSurrogate = false;
+    bool m_fault = false;
 };
 
 // The values structure's folder: the workspace's when one is named, else the shipped data.
@@ -140,23 +177,19 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     script.IkkeNonAna = hideNotAnalysed;
     script.setEditor(&editor);
 
-    ReportWriter report(out);
-    bool faults = false;
-    auto row = [&](const ScriptReportModel::Row& r) {
-        faults = faults || r.icon == 10;
-        report.row(r);
-    };
+    out.flush();
+    ReportWriter report(out.device());
     report.text(u"[Linjeinformation]\n");
     if (line > 0) {
         // Only the rows of the line asked for are left in the report.
         script.registerAll(line - 1);
         for (const ScriptReportModel::Row& r : script.infoBox()->rows())
-            row(r);
+            report.row(r.icon, r.text, {});
     } else {
         // A whole script's rows are written as they come rather than kept.
-        script.infoBox()->setSink(row);
+        script.setReportSink(&report);
         script.registerAll(-1);
-        script.infoBox()->setSink({});
+        script.setReportSink(nullptr);
     }
     report.text(u"[Variabler]\n");
     for (const ScriptPairModel::Row& r : script.VariabelDis()->rows())
@@ -165,7 +198,7 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const ScriptPairModel::Row& r : script.ObjektDis()->rows())
         report.pair(r);
     report.flush();
-    return failOnFaults && faults ? 1 : 0;
+    return failOnFaults && report.sawFault() ? 1 : 0;
 }
 
 const CliRegistration analyseCommand({"analyse", "analyser et VBScript linje for linje", &runAnalyse});

@@ -4,21 +4,24 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
+
 void ScriptReportModel::append(const QString& text, int icon) {
-    ++m_added;
-    m_last = {text, icon};
-    if (m_sink) {
-        m_sink(m_last);
-        return;
-    }
     if (m_batch) {
-        m_rows.append(m_last);
+        m_rows.append({text, icon});
         return;
     }
     const int n = count();
     beginInsertRows({}, n, n);
-    m_rows.append(m_last);
+    m_rows.append({text, icon});
     endInsertRows();
+}
+
+void ScriptReportModel::row(int icon, QStringView label, QStringView value) {
+    QString text(label.size() + value.size(), Qt::Uninitialized);
+    QChar* out = std::copy(label.begin(), label.end(), text.data());
+    std::copy(value.begin(), value.end(), out);
+    append(text, icon);
 }
 
 void ScriptReportModel::beginBatch() {
@@ -48,8 +51,6 @@ static void discard(QList<ScriptReportModel::Row>& rows) {
 }
 
 void ScriptReportModel::clear() {
-    m_added = 0;
-    m_last = {};
     if (m_batch) {
         discard(m_rows);
         return;

@@ -3,12 +3,23 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
+// Where the analyzer's report rows go as it makes them: the report model keeps them for the
+// window, the command-line tool writes them straight out.
+class ScriptReportSink {
+public:
+    virtual ~ScriptReportSink() = default;
+    // A row's icon number (-1: none) and its text, given as two pieces to be joined (a label and
+    // a value, either may be empty), so that nobody joins them who need not.
+    virtual void row(int icon, QStringView label, QStringView value) = 0;
+};
+
 // The analyzer's line report: one column of rows, each a text and an icon number (-1: none); a
 // blank row has no text. How a row looks beyond its text is the window's (setLook).
-class ScriptReportModel : public QAbstractListModel {
+class ScriptReportModel : public QAbstractListModel, public ScriptReportSink {
     Q_OBJECT
 public:
     enum Roles { IconRole = Qt::UserRole + 1 };
@@ -21,14 +32,9 @@ public:
 
     const QList<Row>& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
-    // Rows added since the last clear, kept or handed on, and the last of them (an empty row when none).
-    int added() const { return m_added; }
-    const Row& lastAdded() const { return m_last; }
     void append(const QString& text, int icon);
+    void row(int icon, QStringView label, QStringView value) override;
     void clear();
-    // With a sink, rows are handed to it as they are added instead of being kept: a report that is
-    // only written out need not hold hundreds of thousands of rows.
-    void setSink(std::function<void(const Row&)> sink) { m_sink = std::move(sink); }
     // Between the two, rows are added without a signal each; the views are reset at the end.
     void beginBatch();
     void endBatch();
@@ -43,9 +49,6 @@ private:
     QList<Row> m_rows;
     Look m_look;
     bool m_batch = false;
-    int m_added = 0;
-    Row m_last;
-    std::function<void(const Row&)> m_sink;
 };
 
 // A two-column list of the analyzer: the variable list (name, value type) or the object list

@@ -19,27 +19,23 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Emnet blev ikke fundet.");
 
-// A number's digits without a string of their own, to be joined to a row's text in one go.
+// A number's digits without a string of their own, to be handed on as a piece of a row.
 class Digits {
 public:
-    explicit Digits(int n) : m_len(int(std::to_chars(m_buf, m_buf + sizeof m_buf, n).ptr - m_buf)) {}
-    QLatin1String view() const { return QLatin1String(m_buf, m_len); }
+    explicit Digits(int n) {
+        char ascii[12];
+        const char* const end = std::to_chars(ascii, ascii + sizeof ascii, n).ptr;
+        m_len = int(std::copy(static_cast<const char*>(ascii), end, m_buf) - m_buf);
+    }
+    QStringView view() const { return QStringView(m_buf, m_len); }
 
 private:
-    char m_buf[12];
+    char16_t m_buf[12];
     int m_len;
 };
 
 bool eq(const QString& a, QLatin1String b) {
     return ScriptText::sameText(a, b);
-}
-
-// A report row of a label and a value, in one allocation (QString + QString copies and then grows).
-QString labelled(QStringView label, QStringView value) {
-    QString row(label.size() + value.size(), Qt::Uninitialized);
-    QChar* out = std::copy(label.begin(), label.end(), row.data());
-    std::copy(value.begin(), value.end(), out);
-    return row;
 }
 
 // Names of the type codes; 9 is "?" as a parameter type and has no name as a return type.
@@ -368,13 +364,18 @@ void TwinScript::registerAll(int toLinjeNo) {
     if (all)
         m_entries.reserve(size_t(m_lineCount));
     m_infoBox->clear();
+    m_rowsAdded = 0;
+    m_lastRowBlank = true;
     m_infoBox->beginBatch();
     if (m_bar)
         m_bar(start, m_lineCount);
     m_lastRunLines = 0;
     for (int i = start; i <= last; ++i) {
-        if (!all)
+        if (!all) {
             m_infoBox->clear();
+            m_rowsAdded = 0;
+            m_lastRowBlank = true;
+        }
         m_maxRead = i;
         const QString raw = m_editor->line(i);
         if (raw.size() > 1)
@@ -1259,100 +1260,108 @@ void TwinScript::itemKindOf(const QString& collection) {
 
 // ---------------------------------------------------------------- the report
 
+void TwinScript::emitRow(int icon, QStringView label, QStringView value) {
+    ++m_rowsAdded;
+    m_lastRowBlank = label.isEmpty() && value.isEmpty();
+    if (m_sink)
+        m_sink->row(icon, label, value);
+    else
+        m_infoBox->row(icon, label, value);
+}
+
 void TwinScript::report() {
-    ScriptReportModel& box = *m_infoBox;
     const Digits number(LinjeNummer);
     if (ikkeAnalyseret) {
         if (!IkkeNonAna) {
-            if (box.added() > 0 && !RecErUdskrevet)
-                box.append(QString(), -1);
-            box.append(number.view() % TXT(": Ikke analyseret."), 9);
+            if (m_rowsAdded > 0 && !RecErUdskrevet)
+                emitRow(-1, {});
+            emitRow(9, number.view(), TXT(": Ikke analyseret."));
         }
         return;
     }
-    if (box.added() > 1 && !RecErUdskrevet && !box.lastAdded().text.isEmpty())
-        box.append(QString(), -1);
+    if (m_rowsAdded > 1 && !RecErUdskrevet && !m_lastRowBlank)
+        emitRow(-1, {});
     const TlinjeRecord& r = m_rec;
-    const QString parenFault = TXT("Der er måske noget galt med parenteserne.");
+    const QString& parenFault = TXT("Der er måske noget galt med parenteserne.");
     if (KunFejlInfo) {
         if (r.Info.isEmpty() && !r.ParentesError)
             return;
-        box.append(TXT("Linje: ") % number.view(), 9);
+        emitRow(9, TXT("Linje: "), number.view());
         if (!r.Emne.isEmpty())
-            box.append(labelled(TXT("Emne: "), r.Emne), 8);
+            emitRow(8, TXT("Emne: "), r.Emne);
         if (!r.Info.isEmpty())
-            box.append(r.Info, 10);
+            emitRow(10, r.Info);
         if (!r.Information.isEmpty())
-            box.append(r.Information, 11);
+            emitRow(11, r.Information);
         if (r.ParentesError)
-            box.append(parenFault, 10);
+            emitRow(10, parenFault);
         RecErUdskrevet = true;
         return;
     }
     if (RecErUdskrevet)
-        box.append(QString(), -1);
+        emitRow(-1, {});
     else
-        box.append(TXT("Linje: ") % number.view(), 9);
+        emitRow(9, TXT("Linje: "), number.view());
     if (!r.Emne.isEmpty())
-        box.append(labelled(TXT("Emne: "), r.Emne), 8);
+        emitRow(8, TXT("Emne: "), r.Emne);
     if (!r.Information.isEmpty())
-        box.append(r.Information, 11);
+        emitRow(11, r.Information);
     if (!r.Info.isEmpty())
-        box.append(r.Info, 10);
+        emitRow(10, r.Info);
     if (r.ParentesError)
-        box.append(parenFault, 10);
+        emitRow(10, parenFault);
     const bool generalObject = r.Objekt == QLatin1String("object");
     if (!r.PreObjekt.isEmpty() && !generalObject) {
         if (ObjektIndex == 1)
-            box.append(labelled(TXT("PreProperty: "), r.PreObjekt), 1);
+            emitRow(1, TXT("PreProperty: "), r.PreObjekt);
         else if (ObjektIndex == 2)
-            box.append(labelled(TXT("VbScript: "), funktionsTekst), 8);
+            emitRow(8, TXT("VbScript: "), funktionsTekst);
         else
-            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), 0);
+            emitRow(0, TXT("PreObjekt: "), r.PreObjekt);
     }
     if (!r.Objekt.isEmpty()) {
-        box.append(labelled(TXT("Objekt: "), r.Objekt), 0);
+        emitRow(0, TXT("Objekt: "), r.Objekt);
         if (!r.Obj.isEmpty())
-            box.append(labelled(TXT("Objektinstans: "), r.Obj), 0);
+            emitRow(0, TXT("Objektinstans: "), r.Obj);
     }
     if (!r.Metode.isEmpty()) {
         if (!r.PreObjekt.isEmpty() && generalObject)
-            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), ObjektIndex);
+            emitRow(ObjektIndex, TXT("PreObjekt: "), r.PreObjekt);
         switch (MetodeIndex) {
         case 0:
-            box.append(labelled(TXT("Objekt: "), r.Metode), 0);
+            emitRow(0, TXT("Objekt: "), r.Metode);
             break;
         case 1:
-            box.append(labelled(TXT("Property: "), r.Metode), 1);
+            emitRow(1, TXT("Property: "), r.Metode);
             break;
         case 2:
-            box.append(labelled(TXT("Function: "), r.Metode), 2);
+            emitRow(2, TXT("Function: "), r.Metode);
             break;
         case 3:
-            box.append(labelled(TXT("Sub: "), r.Metode), 3);
+            emitRow(3, TXT("Sub: "), r.Metode);
             break;
         default:
-            box.append(labelled(TXT("Metode: "), r.Metode), -1);
+            emitRow(-1, TXT("Metode: "), r.Metode);
             break;
         }
     }
     if (!r.ReturnVal.isEmpty())
-        box.append(labelled(TXT("Returneringsværdi: "), r.ReturnVal), -1);
+        emitRow(-1, TXT("Returneringsværdi: "), r.ReturnVal);
     if (!r.Paratype.isEmpty())
-        box.append(u'*' % r.Paratype, -1);
+        emitRow(-1, u"*", r.Paratype);
     if (!paraArray.isEmpty())
-        box.append(labelled(TXT("*Indførte: "), paraArray.join(u',')), -1);
+        emitRow(-1, TXT("*Indførte: "), paraArray.join(u','));
     if (!r.Parametre.isEmpty())
-        box.append(labelled(TXT("Parametre: "), r.Parametre), -1);
+        emitRow(-1, TXT("Parametre: "), r.Parametre);
     if (r.ParamCount > 0)
-        box.append(TXT("Antal: ") % Digits(r.ParamCount).view(), -1);
+        emitRow(-1, TXT("Antal: "), Digits(r.ParamCount).view());
     if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(labelled(TXT("*Variabel: "), r.Obj), -1);
-        box.append(labelled(TXT("*Værdi: "), r.VariabelValue), -1);
+        emitRow(-1, TXT("*Variabel: "), r.Obj);
+        emitRow(-1, TXT("*Værdi: "), r.VariabelValue);
     } else if (!r.Obj.isEmpty() && r.Objekt.isEmpty()) {
-        box.append(labelled(TXT("Obj: "), r.Obj), -1);
+        emitRow(-1, TXT("Obj: "), r.Obj);
     } else if (r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(labelled(TXT("Værdi: "), r.VariabelValue), -1);
+        emitRow(-1, TXT("Værdi: "), r.VariabelValue);
     }
     RecErUdskrevet = true;
 }

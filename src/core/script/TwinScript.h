@@ -59,6 +59,8 @@ public:
     Editor* editor() const { return m_editor; }
     void setInfoBox(ScriptReportModel* model);
     ScriptReportModel* infoBox() const { return m_infoBox; }
+    // Where the rows go instead of the report model, when set: the model then stays empty.
+    void setReportSink(ScriptReportSink* sink) { m_sink = sink; }
     void setVariabelDis(ScriptPairModel* model);
     ScriptPairModel* VariabelDis() const { return m_var; }
     // Setting the object list also resets both lists.
@@ -129,6 +131,7 @@ private:
     void analyseSet();
     void analyseAssignment();
     void report();
+    void emitRow(int icon, QStringView label, QStringView value = {});
     void resetLinjeRec();
     QStringList tokenize(const QString& text);
     void stripParams(const QString& text, QString& name);
@@ -164,6 +167,9 @@ private:
     QPointer<TStruktur> m_values;
     Editor* m_editor = nullptr;
     ScriptReportModel* m_infoBox = nullptr;
+    ScriptReportSink* m_sink = nullptr;
+    int m_rowsAdded = 0; // rows of this run (of this line, when only one line's are kept)
+    bool m_lastRowBlank = true;
     ScriptPairModel* m_var = nullptr;
     ScriptPairModel* m_obj = nullptr;
     std::function<void(int, int)> m_bar;

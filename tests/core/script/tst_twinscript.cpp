@@ -183,15 +183,20 @@ void TestTwinScript::reportModes() {
             s.KunFejlInfo = faultsOnly;
             s.IkkeNonAna = hideNotAnalysed;
             const QString kept = run(s, e, mixed, 0);
-            QString handed;
-            s.infoBox()->setSink([&handed](const ScriptReportModel::Row& r) {
-                handed +=
-                    (r.icon < 0 ? QStringLiteral("-") : QString::number(r.icon)) + u'\t' + r.text + u'\n';
-            });
+            struct Handed : ScriptReportSink {
+                QString text;
+                void row(int icon, QStringView label, QStringView value) override {
+                    text += (icon < 0 ? QStringLiteral("-") : QString::number(icon)) + u'\t';
+                    text += label;
+                    text += value;
+                    text += u'\n';
+                }
+            } handed;
+            s.setReportSink(&handed);
             run(s, e, mixed, 0);
-            s.infoBox()->setSink({});
+            s.setReportSink(nullptr);
             QCOMPARE(s.infoBox()->count(), 0);
-            QCOMPARE(handed, kept);
+            QCOMPARE(handed.text, kept);
         }
     }
 }
