@@ -83,8 +83,12 @@ QVariant ScriptReportModel::data(const QModelIndex& index, int role) const {
 ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& valueHeader, QObject* parent)
     : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
 
-int ScriptPairModel::find(const QString& name) const {
-    if (!m_names.contains(ScriptText::lower(name)))
+bool ScriptPairModel::contains(QStringView name) const {
+    return m_names.contains(ScriptText::LowerKey(name).key());
+}
+
+int ScriptPairModel::find(QStringView name) const {
+    if (!contains(name))
         return -1;
     for (int i = 0; i < count(); ++i)
         if (ScriptText::sameText(m_rows.at(i).name, name))
@@ -92,8 +96,8 @@ int ScriptPairModel::find(const QString& name) const {
     return -1;
 }
 
-int ScriptPairModel::find(const QString& name, const QString& value) const {
-    if (!m_names.contains(ScriptText::lower(name)))
+int ScriptPairModel::find(QStringView name, QStringView value) const {
+    if (!contains(name))
         return -1;
     for (int i = 0; i < count(); ++i) {
         const Row& r = m_rows.at(i);
@@ -103,7 +107,7 @@ int ScriptPairModel::find(const QString& name, const QString& value) const {
     return -1;
 }
 
-QString ScriptPairModel::valueOf(const QString& name) const {
+QString ScriptPairModel::valueOf(QStringView name) const {
     const int i = find(name);
     return i < 0 ? QString() : m_rows.at(i).value;
 }

@@ -66,10 +66,10 @@ public:
     const QList<Row>& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
     // Index of the first row with this name (and value, when given), or -1.
-    int find(const QString& name) const;
-    int find(const QString& name, const QString& value) const;
-    QString valueOf(const QString& name) const;
-    bool contains(const QString& name) const { return m_names.contains(name.toLower()); }
+    int find(QStringView name) const;
+    int find(QStringView name, QStringView value) const;
+    QString valueOf(QStringView name) const;
+    bool contains(QStringView name) const;
 
     void append(const QString& name, const QString& value);
     void insert(int i, const Row& row);

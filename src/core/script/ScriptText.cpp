@@ -27,21 +27,12 @@ template <typename Part> void forEachPart(QStringView text, QChar c, int max, bo
         part(from, text.size());
 }
 
-// The text from `from` to `to`, trimmed; the whole text is shared rather than copied.
-QString trimmedPart(const QString& text, qsizetype from, qsizetype to) {
-    const QStringView part = QStringView(text).sliced(from, to - from).trimmed();
-    if (part.size() == text.size())
-        return text;
-    return part.toString();
-}
-
 } // namespace
 
-QStringList ScriptText::splitAt(const QString& text, QChar c, int max, bool outsideQuotes) {
-    QStringList parts;
-    parts.reserve(partCount(text, c, max, outsideQuotes));
+ScriptText::Parts ScriptText::splitAt(QStringView text, QChar c, int max, bool outsideQuotes) {
+    Parts parts;
     forEachPart(text, c, max, outsideQuotes,
-                [&](qsizetype from, qsizetype to) { parts.append(trimmedPart(text, from, to)); });
+                [&](qsizetype from, qsizetype to) { parts.append(text.sliced(from, to - from).trimmed()); });
     return parts;
 }
 
@@ -51,17 +42,17 @@ int ScriptText::partCount(QStringView text, QChar c, int max, bool outsideQuotes
     return n;
 }
 
-QStringList ScriptText::split(const QString& text, const QString& separators) {
-    QStringList parts;
+ScriptText::Parts ScriptText::split(QStringView text, QStringView separators) {
+    Parts parts;
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (separators.contains(text.at(i))) {
-            parts.append(text.mid(from, i - from));
+            parts.append(text.sliced(from, i - from));
             from = i + 1;
         }
     }
     if (from < text.size())
-        parts.append(text.mid(from));
+        parts.append(text.sliced(from));
     return parts;
 }
 
@@ -140,4 +131,23 @@ bool ScriptText::sameText(QStringView a, QStringView b) {
 
 bool ScriptText::sameText(QStringView a, QLatin1String b) {
     return sameTextImpl(a, b);
+}
+
+ScriptText::LowerKey::LowerKey(QStringView text) {
+    bool upper = false;
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80) {
+            m_key = text.toString().toLower();
+            return;
+        }
+        upper = upper || (c >= u'A' && c <= u'Z');
+    }
+    if (!upper) {
+        m_key = QString::fromRawData(text.data(), text.size());
+        return;
+    }
+    m_buf.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        m_buf[i] = QChar(asciiLower(text[i].unicode()));
+    m_key = QString::fromRawData(m_buf.constData(), m_buf.size());
 }

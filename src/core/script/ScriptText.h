@@ -2,16 +2,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
 
 // The text routines of the analyzer, shared with its lists, its tests and the fuzz target.
 namespace ScriptText {
+// Parts of a text, as views of it: valid while the text is.
+using Parts = QVarLengthArray<QStringView, 8>;
 // Cuts at c: a c at the very first position is dropped, every other c ends a part (trimmed, kept
 // even when empty) until max parts are cut (max > 0); a non-empty rest is the last part.
-QStringList splitAt(const QString& text, QChar c, int max = 0, bool outsideQuotes = false);
+Parts splitAt(QStringView text, QChar c, int max = 0, bool outsideQuotes = false);
 // The number of parts that splitAt cuts.
 int partCount(QStringView text, QChar c, int max = 0, bool outsideQuotes = false);
 // Cuts at every separator character, keeping empty parts but not a trailing empty one.
-QStringList split(const QString& text, const QString& separators);
+Parts split(QStringView text, QStringView separators);
 int commasOutsideQuotes(QStringView text);
 // QString::toLower with a fast path for ASCII text, which script text nearly always is: an
 // already lower-case text is returned shared, without a copy.
@@ -22,4 +26,18 @@ void assignLower(QString& out, QStringView text);
 // compared without the Unicode case tables.
 bool sameText(QStringView a, QStringView b);
 bool sameText(QStringView a, QLatin1String b);
+
+// A text lower-cased as lower() does it, for looking it up in a hash of lower-cased keys: short
+// ASCII text is lowered on the stack and key() does not own it, so a look-up allocates nothing.
+class LowerKey {
+public:
+    explicit LowerKey(QStringView text);
+    LowerKey(const LowerKey&) = delete;
+    LowerKey& operator=(const LowerKey&) = delete;
+    const QString& key() const { return m_key; }
+
+private:
+    QVarLengthArray<QChar, 64> m_buf;
+    QString m_key;
+};
 } // namespace ScriptText

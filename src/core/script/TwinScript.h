@@ -77,7 +77,7 @@ public:
     // Analyses lines 0..toLinjeNo (-1: all, the report keeping every line's rows; otherwise the
     // report shows the rows of line toLinjeNo only).
     void registerAll(int toLinjeNo);
-    QString findInRec(const QString& name) const;
+    QString findInRec(QStringView name) const;
     void resetLists();
     // The text changed at or below this line (0-based): results of lines that read it are redone.
     void invalidateFrom(int line);
@@ -88,6 +88,9 @@ public:
     const TlinjeRecord& LinjeRec() const { return m_rec; }
 
 private:
+    // Words of a line, as views of it.
+    using Words = ScriptText::Parts;
+
     struct ListOp {
         enum Kind : unsigned char { VarAppend, VarRemove, ObjAppend } kind;
         int index = 0;
@@ -126,40 +129,40 @@ private:
     void undoLine();
 
     // per line
-    void analyseLine(int i, const QString& raw);
+    void analyseLine(int i, QStringView raw);
     void analyseStatement(int i);
     void analyseSet();
     void analyseAssignment();
     void report();
     void emitRow(int icon, QStringView label, QStringView value = {});
     void resetLinjeRec();
-    QStringList tokenize(const QString& text);
-    void stripParams(const QString& text, QString& name);
+    void tokenize(QStringView text, Words& words);
+    void stripParams(QStringView text, QStringView& name);
     bool loopCondition();
 
     // look-ups
     bool findObject(const QString& kind);
-    bool findMember(const QString& name);
-    bool findGroup(const QString& name);
-    bool findInGroup(const QString& group, const QString& name);
+    bool findMember(QStringView name);
+    bool findGroup(QStringView name);
+    bool findInGroup(QStringView group, QStringView name);
     QString groupType() const;
-    bool isSkipWord(const QString& word) const;
+    bool isSkipWord(QStringView word) const;
     bool readDefinition();
-    bool analyseCall(const QString& text);
+    bool analyseCall(QStringView text);
     bool analyseParameters();
-    bool functionScan(int i, const QString& name, QString& value);
+    bool functionScan(int i, QStringView name, QString& value);
 
     // types
-    bool isNumberExpression(const QString& t) const;
-    bool isKnownScalar(const QString& t);
-    bool isStringPart(const QString& t);
-    QString callType(const QString& expr);
-    QString typeOf(const QString& expr, const QStringList& parts = {});
-    bool isComparison(const QString& text);
-    void itemKindOf(const QString& collection);
+    bool isNumberExpression(QStringView t) const;
+    bool isKnownScalar(QStringView t);
+    bool isStringPart(QStringView t);
+    QString callType(QStringView expr);
+    QString typeOf(QStringView expr, const ScriptText::Parts& parts = {});
+    bool isComparison(QStringView text);
+    void itemKindOf(QStringView collection);
 
     // lists
-    QString lookupVariable(const QString& name) const;
+    QString lookupVariable(QStringView name) const;
     void registerVariable();
     void registerObject(const QString& name, const QString& kind);
 
@@ -179,13 +182,14 @@ private:
 
     // working state of one line
     TlinjeRecord m_rec;
-    TlinjeRecord m_recV;
-    TlinjeRecord m_recH;
+    // The line, lower-cased; the texts and words below are views of it.
     QString linjeTekst;
     int LinjeNummer = 0;
-    QString VTekst, HTekst, LTekst, LTekstPara;
-    QStringList VTekstOrd, HTekstOrd, LTekstOrd;
+    QStringView VTekst, HTekst, LTekst;
+    QString LTekstPara;
+    Words VTekstOrd, HTekstOrd, LTekstOrd;
     QStringList paraArray;
+    QString m_rowText; // a row's value joined from pieces, kept for its buffer
     int returnIndex = 0;
     int GlobalNode = -1;
     int ValueNode = -1;

@@ -1,5 +1,6 @@
 #include "core/script/ValuesIndex.h"
 
+#include "core/script/ScriptText.h"
 #include "core/structures/TStruktur.h"
 
 #include <algorithm>
@@ -73,21 +74,21 @@ int ValuesIndex::nextStop(int i) const {
     return it == m_stops.cend() ? size() : *it;
 }
 
-int ValuesIndex::find(const QString& lowerText, int from, int to) const {
+int ValuesIndex::find(QStringView text, int from, int to) const {
     if (from < 0 || from >= to)
         return -1;
-    auto h = m_byText.constFind(lowerText);
+    auto h = m_byText.constFind(ScriptText::LowerKey(text).key());
     if (h == m_byText.cend())
         return -1;
     auto it = std::lower_bound(h->cbegin(), h->cend(), from);
     return it != h->cend() && *it < to ? *it : -1;
 }
 
-int ValuesIndex::findObject(const QString& lowerText) const {
-    return m_objects.value(lowerText, -1);
+int ValuesIndex::findObject(QStringView text) const {
+    return m_objects.value(ScriptText::LowerKey(text).key(), -1);
 }
 
-int ValuesIndex::keyword(const QString& lowerWord) const {
-    auto it = m_words.constFind(lowerWord);
+int ValuesIndex::keyword(QStringView word) const {
+    auto it = m_words.constFind(ScriptText::LowerKey(word).key());
     return it == m_words.cend() ? -1 : (it.value() ? 1 : 0);
 }
