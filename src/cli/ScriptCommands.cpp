@@ -14,6 +14,8 @@
 #include <QTextStream>
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -33,72 +35,99 @@ int usageError(QTextStream& err, const QString& message) {
 // 64 KB: no row becomes a string of its own.
 class ReportWriter : public ScriptReportSink {
 public:
-    explicit ReportWriter(QIODevice* device) : m_device(device), m_buf(kPiece, Qt::Uninitialized) {}
+    explicit ReportWriter(QIODevice* device) : m_device(device) { grow(kPiece); }
     ~ReportWriter() override { flush(); }
     ReportWriter(const ReportWriter&) = delete;
     ReportWriter& operator=(const ReportWriter&) = delete;
 
     bool sawFault() const { return m_fault; }
 
-    void text(QStringView t) { put(t); }
+    void text(QStringView t) {
+        room(t.size());
+        put(t);
+    }
     void row(int icon, QStringView label, QStringView value) override {
         m_fault = m_fault || icon == 10;
-        room(16);
-        char* out = m_buf.data() + m_used;
+        room(16 + label.size() + value.size());
         if (icon < 0)
-            *out++ = '-';
+            *m_out++ = '-';
         else
-            out = std::to_chars(out, out + 12, icon).ptr;
-        *out++ = '\t';
-        m_used = out - m_buf.data();
+            m_out = std::to_chars(m_out, m_out + 12, icon).ptr;
+        *m_out++ = '\t';
         put(label);
         put(value);
-        put(u"\n");
+        put(u'\n');
     }
     void pair(const ScriptPairModel::Row& r) {
+        room(2 + r.name.size() + r.value.size());
         put(r.name);
-        put(u"\t");
+        put(u'\t');
         put(r.value);
-        put(u"\n");
+        put(u'\n');
     }
     void flush() {
-        if (m_used > 0)
-            m_device->write(m_buf.constData(), m_used);
-        m_used = 0;
+        if (m_out != m_buf.get())
+            m_device->write(m_buf.get(), m_out - m_buf.get());
+        m_out = m_buf.get();
     }
 
 private:
     static constexpr qsizetype kPiece = 1 << 16;
 
-    // Room for n more bytes: what is written so far goes out when the buffer would grow past a piece.
-    void room(qsizetype n) {
-        if (m_used + n <= m_buf.size())
+    // Room for the UTF-8 of `units` UTF-16 units (at most three bytes each, and one held back by the
+    // encoder): what is written so far goes out first when it would not fit.
+    void room(qsizetype units) {
+        const qsizetype need = 3 * units + 4;
+        if (m_end - m_out >= need)
             return;
         flush();
-        if (n > m_buf.size())
-            m_buf.resize(n);
+        if (m_end - m_out < need)
+            grow(need);
+    }
+    void grow(qsizetype size) {
+        m_buf.reset(new char[size_t(size)]);
+        m_out = m_buf.get();
+        m_end = m_out + size;
+    }
+    // Script text is nearly always ASCII: it is copied four units at a time; from the first other
+    // unit on, the text goes through the one encoder. After a piece that ends in a high surrogate
+    // the next goes through the encoder too, which joins a pair cut between two pieces or marks
+    // the lone one as a stream encoded in one go would.
+    void put(char16_t c) {
+        if (m_heldSurrogate)
+            put(QStringView(&c, 1));
+        else
+            *m_out++ = char(c);
     }
     void put(QStringView t) {
-        // UTF-8 takes at most three bytes for a UTF-16 unit, and the encoder may add a held-back one.
-        room(3 * t.size() + 4);
-        char* out = m_buf.data() + m_used;
+        const char16_t* p = t.utf16();
+        const qsizetype n = t.size();
         qsizetype i = 0;
         if (!m_heldSurrogate) {
-            for (; i < t.size() && t[i].unicode() < 0x80; ++i)
-                *out++ = char(t[i].unicode());
+            for (; i + 4 <= n; i += 4) {
+                quint64 four;
+                std::memcpy(&four, p + i, sizeof four);
+                if (four & 0xff80ff80ff80ff80ULL)
+                    break;
+                m_out[0] = char(p[i]);
+                m_out[1] = char(p[i + 1]);
+                m_out[2] = char(p[i + 2]);
+                m_out[3] = char(p[i + 3]);
+                m_out += 4;
+            }
+            for (; i < n && p[i] < 0x80; ++i)
+                *m_out++ = char(p[i]);
         }
-        if (i < t.size()) {
-            // Script text is nearly always ASCII; the rest goes through the one encoder, which also
-            // joins a surrogate pair cut between two pieces.
-            out = m_encoder.appendToBuffer(out, t.sliced(i));
+        if (i < n) {
+            m_out = m_encoder.appendToBuffer(m_out, t.sliced(i));
             m_heldSurrogate = t.back().isHighSurrogate();
         }
-        m_used = out - m_buf.data();
     }
 
     QIODevice* m_device;
-    QByteArray m_buf;
-    qsizetype m_used = 0;
+    std::unique_ptr<char[]> m_buf;
+    char* m_out = nullptr;
+    char* m_end = nullptr;
     QStringEncoder m_encoder{QStringEncoder::Utf8};
     bool m_heldSurrogate = false;
     bool m_fault = false;
@@ -149,7 +178,8 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     // Every line end (CR LF, CR, LF) ends a line.
     QString text = doc.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (text.contains(u'\r'))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     MemoryEditor editor(text);
     if (line > editor.lineCount()) {
         err << tr("Linje %1 findes ikke: filen har %2 linjer.").arg(line).arg(editor.lineCount()) << "\n";
