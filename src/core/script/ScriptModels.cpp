@@ -117,28 +117,48 @@ void ScriptPairModel::append(const QString& name, const QString& value) {
 }
 
 void ScriptPairModel::insert(int i, const Row& row) {
-    beginInsertRows({}, i, i);
+    if (!m_batch)
+        beginInsertRows({}, i, i);
     m_rows.insert(i, row);
     ++m_names[ScriptText::lower(row.name)];
-    endInsertRows();
+    if (!m_batch)
+        endInsertRows();
 }
 
 ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
-    beginRemoveRows({}, i, i);
+    if (!m_batch)
+        beginRemoveRows({}, i, i);
     Row r = m_rows.takeAt(i);
-    auto it = m_names.find(ScriptText::lower(r.name));
+    auto it = m_names.find(ScriptText::LowerKey(r.name).key());
     if (it != m_names.end() && --it.value() <= 0)
         m_names.erase(it);
-    endRemoveRows();
+    if (!m_batch)
+        endRemoveRows();
     return r;
 }
 
 void ScriptPairModel::clear() {
     if (m_rows.isEmpty())
         return;
-    beginResetModel();
+    if (!m_batch)
+        beginResetModel();
     m_rows.clear();
     m_names.clear();
+    if (!m_batch)
+        endResetModel();
+}
+
+void ScriptPairModel::beginBatch() {
+    if (m_batch)
+        return;
+    beginResetModel();
+    m_batch = true;
+}
+
+void ScriptPairModel::endBatch() {
+    if (!m_batch)
+        return;
+    m_batch = false;
     endResetModel();
 }
 

@@ -76,6 +76,9 @@ public:
     Row takeAt(int i);
     void removeLast() { takeAt(count() - 1); }
     void clear();
+    // Between the two, rows change without a signal each; the views are reset at the end.
+    void beginBatch();
+    void endBatch();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -85,6 +88,7 @@ public:
 private:
     QString m_headers[2];
     QList<Row> m_rows;
+    bool m_batch = false;
     QHash<QString, int> m_names; // lower-cased name -> number of rows with it
 };
 

@@ -32,7 +32,7 @@ template <typename Part> void forEachPart(QStringView text, QChar c, int max, bo
 ScriptText::Parts ScriptText::splitAt(QStringView text, QChar c, int max, bool outsideQuotes) {
     Parts parts;
     forEachPart(text, c, max, outsideQuotes,
-                [&](qsizetype from, qsizetype to) { parts.append(text.sliced(from, to - from).trimmed()); });
+                [&](qsizetype from, qsizetype to) { parts.append(trimmed(text.sliced(from, to - from))); });
     return parts;
 }
 
@@ -134,13 +134,16 @@ bool ScriptText::sameText(QStringView a, QLatin1String b) {
 }
 
 ScriptText::LowerKey::LowerKey(QStringView text) {
+    char16_t all = 0;
     bool upper = false;
-    for (QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            m_key = text.toString().toLower();
-            return;
-        }
-        upper = upper || (c >= u'A' && c <= u'Z');
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        all |= c;
+        upper |= char16_t(c - u'A') < 26;
+    }
+    if (all >= 0x80) {
+        m_key = text.toString().toLower();
+        return;
     }
     if (!upper) {
         m_key = QString::fromRawData(text.data(), text.size());

@@ -27,6 +27,17 @@ void assignLower(QString& out, QStringView text);
 bool sameText(QStringView a, QStringView b);
 bool sameText(QStringView a, QLatin1String b);
 
+// QStringView::trimmed without the library call for the usual text, which has printable ASCII at
+// both ends and so nothing to trim.
+inline QStringView trimmed(QStringView text) {
+    auto plain = [](QChar c) {
+        return c.unicode() > u' ' && c.unicode() < 0x7f;
+    };
+    if (text.isEmpty() || (plain(text.front()) && plain(text.back())))
+        return text;
+    return text.trimmed();
+}
+
 // A text lower-cased as lower() does it, for looking it up in a hash of lower-cased keys: short
 // ASCII text is lowered on the stack and key() does not own it, so a look-up allocates nothing.
 class LowerKey {

@@ -382,6 +382,8 @@ void TwinScript::registerAll(int toLinjeNo) {
     m_rowsAdded = 0;
     m_lastRowBlank = true;
     m_infoBox->beginBatch();
+    m_var->beginBatch();
+    m_obj->beginBatch();
     if (m_bar)
         m_bar(start, m_lineCount);
     m_lastRunLines = 0;
@@ -401,6 +403,8 @@ void TwinScript::registerAll(int toLinjeNo) {
         if (m_bar)
             m_bar(i + 1, m_lineCount);
     }
+    m_obj->endBatch();
+    m_var->endBatch();
     m_infoBox->endBatch();
 }
 
@@ -422,7 +426,7 @@ void TwinScript::tokenize(QStringView text, Words& words) {
     bool inQuote = false;
     bool inParen = false;
     auto flush = [&](qsizetype to) {
-        const QStringView w = text.sliced(from, to - from).trimmed();
+        const QStringView w = ScriptText::trimmed(text.sliced(from, to - from));
         if (!w.isEmpty())
             words.append(w);
         from = to + 1;
@@ -475,7 +479,7 @@ bool TwinScript::loopCondition() {
 }
 
 void TwinScript::analyseLine(int i, QStringView raw) {
-    const QStringView line = raw.trimmed();
+    const QStringView line = ScriptText::trimmed(raw);
     if (line.isEmpty() || line.at(0) == u'<' || line.at(0) == u'\'')
         return;
     resetLinjeRec();
@@ -492,7 +496,7 @@ void TwinScript::analyseLine(int i, QStringView raw) {
     const qsizetype space = linjeTekst.indexOf(u' ');
     const bool oneWord = space < 0;
     const QStringView first =
-        oneWord ? QStringView(linjeTekst) : QStringView(linjeTekst).first(space).trimmed();
+        oneWord ? QStringView(linjeTekst) : ScriptText::trimmed(QStringView(linjeTekst).first(space));
     const bool setLine = first == QLatin1String("set");
     if ((setLine && oneWord) || isSkipWord(first)) {
         ikkeAnalyseret = true;
@@ -558,9 +562,9 @@ void TwinScript::analyseLine(int i, QStringView raw) {
         if (equals < 0) {
             parts[0] = linjeTekst;
         } else {
-            parts[0] = QStringView(linjeTekst).first(equals).trimmed();
+            parts[0] = ScriptText::trimmed(QStringView(linjeTekst).first(equals));
             if (equals + 1 < linjeTekst.size()) {
-                parts[1] = QStringView(linjeTekst).sliced(equals + 1).trimmed();
+                parts[1] = ScriptText::trimmed(QStringView(linjeTekst).sliced(equals + 1));
                 partCount = 2;
             }
         }
@@ -652,7 +656,8 @@ bool TwinScript::functionScan(int i, QStringView name, QString& value) {
             if (from >= raw.size())
                 continue; // no pieces at all
             const qsizetype end = raw.indexOf(u' ', from);
-            ScriptText::assignLower(piece, raw.sliced(from, (end < 0 ? raw.size() : end) - from).trimmed());
+            ScriptText::assignLower(
+                piece, ScriptText::trimmed(raw.sliced(from, (end < 0 ? raw.size() : end) - from)));
             m_firstPieces[piece].append(j);
         }
         m_scanReady = true;
@@ -1121,7 +1126,7 @@ bool TwinScript::analyseParameters() {
     const ScriptText::Parts pieces = splitAt(params, u',', 0, true);
     paraArray.clear();
     for (const QStringView raw : pieces) {
-        const QStringView p = raw.trimmed();
+        const QStringView p = ScriptText::trimmed(raw);
         QString t = typeOf(p, splitAt(p, u'&'));
         if (t.isEmpty())
             t = lookupVariable(p);
