@@ -46,7 +46,7 @@ ScriptText::Parts ScriptText::split(QStringView text, QStringView separators) {
     Parts parts;
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (separators.contains(text.at(i))) {
+        if (contains(separators, text[i].unicode())) {
             parts.append(text.sliced(from, i - from));
             from = i + 1;
         }
@@ -90,14 +90,17 @@ QString ScriptText::lower(const QString& text) {
 }
 
 void ScriptText::assignLower(QString& out, QStringView text) {
+    char16_t all = 0;
+    for (const QChar c : text)
+        all |= c.unicode();
+    if (all >= 0x80) {
+        out = text.toString().toLower();
+        return;
+    }
     out.resize(text.size());
     QChar* q = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            out = text.toString().toLower();
-            return;
-        }
         q[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
     }
 }

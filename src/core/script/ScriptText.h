@@ -27,6 +27,18 @@ void assignLower(QString& out, QStringView text);
 bool sameText(QStringView a, QStringView b);
 bool sameText(QStringView a, QLatin1String b);
 
+// Index of the first c at or after from, or -1: for the short texts of a script line a plain
+// loop, where the library's general search costs more than the search itself.
+inline qsizetype indexOf(QStringView text, char16_t c, qsizetype from = 0) {
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (text[i].unicode() == c)
+            return i;
+    return -1;
+}
+inline bool contains(QStringView text, char16_t c) {
+    return indexOf(text, c) >= 0;
+}
+
 // QStringView::trimmed without the library call for the usual text, which has printable ASCII at
 // both ends and so nothing to trim.
 inline QStringView trimmed(QStringView text) {

@@ -164,11 +164,11 @@ bool isPlainNumber(QStringView t) {
 
 // The text before the first opening parenthesis or comma (all of it when there is none).
 QStringView beforeParen(QStringView text) {
-    const qsizetype open = text.indexOf(u'(');
+    const qsizetype open = ScriptText::indexOf(text, u'(');
     return open < 0 ? text : text.first(open);
 }
 QStringView beforeComma(QStringView text) {
-    const qsizetype comma = text.indexOf(u',');
+    const qsizetype comma = ScriptText::indexOf(text, u',');
     return comma < 0 ? text : text.first(comma);
 }
 
@@ -452,7 +452,7 @@ void TwinScript::tokenize(QStringView text, Words& words) {
 void TwinScript::stripParams(QStringView text, QStringView& name) {
     m_rec.Parametre.clear();
     m_rec.ParamCount = 0;
-    const qsizetype open = text.indexOf(u'(');
+    const qsizetype open = ScriptText::indexOf(text, u'(');
     if (open < 0) {
         name = text;
         return;
@@ -622,7 +622,7 @@ void TwinScript::analyseLine(int i, QStringView raw) {
             else if (!m_rec.Objekt.isEmpty() && !m_rec.PreObjekt.isEmpty())
                 registerObject(m_rec.Obj, m_rec.Objekt);
         }
-    } else if (!VTekst.contains(u'.') && m_rec.GaseCount == 2 && isStringToken(HTekst)) {
+    } else if (!ScriptText::contains(VTekst, u'.') && m_rec.GaseCount == 2 && isStringToken(HTekst)) {
         // The quotes counted are the right side's: it was tokenized last.
         m_rec.Obj = VTekst.toString();
         m_rec.VariabelValue = QStringLiteral("string");
@@ -644,34 +644,56 @@ void TwinScript::analyseLine(int i, QStringView raw) {
     }
 }
 
+// The first piece of a raw line, lower-cased, cut as the scan below a Function line cuts it;
+// false when the line has none.
+static bool firstPiece(QStringView raw, QString& piece) {
+    const qsizetype from = raw.startsWith(u' ') ? 1 : 0;
+    if (from >= raw.size())
+        return false;
+    const qsizetype end = ScriptText::indexOf(raw, u' ', from);
+    ScriptText::assignLower(piece,
+                            ScriptText::trimmed(raw.sliced(from, (end < 0 ? raw.size() : end) - from)));
+    return true;
+}
+
 bool TwinScript::functionScan(int i, QStringView name, QString& value) {
-    QString buffer;
-    if (!m_scanReady) {
-        // The first piece of every raw line, cut as the scan cuts it, by line.
-        m_firstPieces.clear();
-        QString piece;
-        for (int j = 0; j < m_lineCount; ++j) {
-            const QStringView raw = m_editor->lineView(j, buffer);
-            const qsizetype from = raw.startsWith(u' ') ? 1 : 0;
-            if (from >= raw.size())
-                continue; // no pieces at all
-            const qsizetype end = raw.indexOf(u' ', from);
-            ScriptText::assignLower(
-                piece, ScriptText::trimmed(raw.sliced(from, (end < 0 ? raw.size() : end) - from)));
-            m_firstPieces[piece].append(j);
-        }
-        m_scanReady = true;
+    // The first line below i that starts with "end" or with the name; the value is read from the
+    // latter. That line is nearly always a few lines down: those are read one by one, and only a
+    // search beyond them indexes every line's first piece (once, for all the searches to come).
+    const ScriptText::LowerKey key(name);
+    QString buffer, piece;
+    int end = INT_MAX, hit = INT_MAX;
+    const int near = std::min(m_lineCount, i + 1 + kNearLines);
+    int j = i + 1;
+    for (; j < near; ++j) {
+        if (!firstPiece(m_editor->lineView(j, buffer), piece))
+            continue;
+        if (piece == QLatin1String("end"))
+            end = j;
+        if (piece == key.key())
+            hit = j;
+        if (end != INT_MAX || hit != INT_MAX)
+            break;
     }
-    auto after = [&](QStringView key) {
-        auto h = m_firstPieces.constFind(ScriptText::LowerKey(key).key());
-        if (h == m_firstPieces.cend())
-            return INT_MAX;
-        auto it = std::upper_bound(h->cbegin(), h->cend(), i);
-        return it == h->cend() ? INT_MAX : *it;
-    };
-    const int end = after(u"end");
-    const int hit = after(name);
-    const int j = std::min(end, hit);
+    if (j == near && near < m_lineCount) {
+        if (!m_scanReady) {
+            m_firstPieces.clear();
+            for (int k = 0; k < m_lineCount; ++k)
+                if (firstPiece(m_editor->lineView(k, buffer), piece))
+                    m_firstPieces[piece].append(k);
+            m_scanReady = true;
+        }
+        auto after = [&](const QString& lowerKey) {
+            auto h = m_firstPieces.constFind(lowerKey);
+            if (h == m_firstPieces.cend())
+                return INT_MAX;
+            auto it = std::upper_bound(h->cbegin(), h->cend(), i);
+            return it == h->cend() ? INT_MAX : *it;
+        };
+        end = after(QStringLiteral("end"));
+        hit = after(key.key());
+    }
+    j = std::min(end, hit);
     m_maxRead = std::max(m_maxRead, j == INT_MAX ? m_lineCount : j);
     if (j == INT_MAX || end <= hit)
         return false;
@@ -842,7 +864,7 @@ void TwinScript::analyseAssignment() {
                 report();
             return;
         }
-        const bool hasAmp = HTekst.contains(u'&');
+        const bool hasAmp = ScriptText::contains(HTekst, u'&');
         QString lastType;
         for (int k = 0; k < right.size(); ++k) {
             const QStringView w = right.at(k);
@@ -857,7 +879,7 @@ void TwinScript::analyseAssignment() {
                 report();
                 continue;
             }
-            t = w.contains(u'(') ? lookupVariable(beforeParen(w)) : QString();
+            t = ScriptText::contains(w, u'(') ? lookupVariable(beforeParen(w)) : QString();
             if (!t.isEmpty()) {
                 m_rec.Info.clear();
                 m_rec.VariabelValue =
@@ -1133,7 +1155,7 @@ bool TwinScript::analyseParameters() {
         if (t.isEmpty()) {
             if (m_obj->contains(p)) {
                 t = QStringLiteral("object");
-            } else if (!p.contains(u'&')) {
+            } else if (!ScriptText::contains(p, u'&')) {
                 t = QStringLiteral("?");
                 m_rec.Information = TXT("Parametre blev ikke analyseret.");
             } else {

@@ -212,7 +212,9 @@ private:
     int m_journalLineCount = -1;
     int m_lastRunLines = 0;
 
-    // first word of every raw line, for the scan below a Function line; built when needed
+    // First pieces of every raw line, for the scan below a Function line: built when a scan goes
+    // further than kNearLines.
+    static constexpr int kNearLines = 64;
     bool m_scanReady = false;
     std::vector<std::optional<Definition>> m_definitions; // by node, read when first needed
     QHash<QString, QList<int>> m_firstPieces;

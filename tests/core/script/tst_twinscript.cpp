@@ -138,6 +138,16 @@ void TestTwinScript::lists_data() {
            "FUNCTION Up\nUP = 4\nEnd Function\nr = Calc(1)\nSub Go(x)"
         << "calc\tstring\nother\tnumber\nup\tnumber\nr\tstring\ngo\tSub\n"
         << base;
+    // The line that types a function is searched alike however far below it is.
+    const QString body = QStringLiteral("  x = 1\n").repeated(100);
+    QTest::newRow("function typed far below")
+        << "Function Far(a)\n" + body + "Far = \"s\"\nEnd Function\nFunction Near(a)\nNear = 1\nEnd Function"
+        << "x\tnumber\nfar\tstring\nnear\tnumber\n"
+        << base;
+    QTest::newRow("function ended far below, typed after its end")
+        << "Function Late(a)\n" + body + "End Function\nLate = 1\nFunction Open(a)\n" + body + "Open = True"
+        << "late\tnumber\nx\tnumber\nopen\tboolean\n"
+        << base;
     QTest::newRow("danish letters") << "æøå = 1\nx = æøå.får"
                                     << "æøå\tnumber\n"
                                     << base;
