@@ -44,26 +44,28 @@ public:
 
     void text(QStringView t) {
         room(t.size());
-        put(t);
+        m_out = put(m_out, t);
     }
     void row(int icon, QStringView label, QStringView value) override {
         m_fault = m_fault || icon == 10;
         room(16 + label.size() + value.size());
+        // A local end pointer: the compiler cannot keep a member in a register across char stores.
+        char* out = m_out;
         if (icon < 0)
-            *m_out++ = '-';
+            *out++ = '-';
         else
-            m_out = std::to_chars(m_out, m_out + 12, icon).ptr;
-        *m_out++ = '\t';
-        put(label);
-        put(value);
-        put(u'\n');
+            out = std::to_chars(out, out + 12, icon).ptr;
+        *out++ = '\t';
+        out = put(out, label);
+        out = put(out, value);
+        m_out = put(out, u'\n');
     }
     void pair(const ScriptPairModel::Row& r) {
         room(2 + r.name.size() + r.value.size());
-        put(r.name);
-        put(u'\t');
-        put(r.value);
-        put(u'\n');
+        char* out = put(m_out, r.name);
+        out = put(out, u'\t');
+        out = put(out, r.value);
+        m_out = put(out, u'\n');
     }
     void flush() {
         if (m_out != m_buf.get())
@@ -93,13 +95,13 @@ private:
     // unit on, the text goes through the one encoder. After a piece that ends in a high surrogate
     // the next goes through the encoder too, which joins a pair cut between two pieces or marks
     // the lone one as a stream encoded in one go would.
-    void put(char16_t c) {
+    char* put(char* out, char16_t c) {
         if (m_heldSurrogate)
-            put(QStringView(&c, 1));
-        else
-            *m_out++ = char(c);
+            return put(out, QStringView(&c, 1));
+        *out++ = char(c);
+        return out;
     }
-    void put(QStringView t) {
+    char* put(char* out, QStringView t) {
         const char16_t* p = t.utf16();
         const qsizetype n = t.size();
         qsizetype i = 0;
@@ -109,19 +111,20 @@ private:
                 std::memcpy(&four, p + i, sizeof four);
                 if (four & 0xff80ff80ff80ff80ULL)
                     break;
-                m_out[0] = char(p[i]);
-                m_out[1] = char(p[i + 1]);
-                m_out[2] = char(p[i + 2]);
-                m_out[3] = char(p[i + 3]);
-                m_out += 4;
+                out[0] = char(p[i]);
+                out[1] = char(p[i + 1]);
+                out[2] = char(p[i + 2]);
+                out[3] = char(p[i + 3]);
+                out += 4;
             }
             for (; i < n && p[i] < 0x80; ++i)
-                *m_out++ = char(p[i]);
+                *out++ = char(p[i]);
         }
         if (i < n) {
-            m_out = m_encoder.appendToBuffer(m_out, t.sliced(i));
+            out = m_encoder.appendToBuffer(out, t.sliced(i));
             m_heldSurrogate = t.back().isHighSurrogate();
         }
+        return out;
     }
 
     QIODevice* m_device;
