@@ -2,6 +2,10 @@
 
 namespace {
 
+constexpr char16_t asciiLower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 // Calls part(from, to) for each part that splitAt cuts.
 template <typename Part> void forEachPart(QStringView text, QChar c, int max, bool outsideQuotes, Part part) {
     qsizetype from = 0;
@@ -98,18 +102,13 @@ void ScriptText::assignLower(QString& out, QStringView text) {
         return;
     }
     out.resize(text.size());
-    QChar* q = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        q[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
-    }
+    char16_t* q = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* p = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        q[i] = asciiLower(p[i]);
 }
 
 namespace {
-
-constexpr char16_t asciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
 
 template <typename Text> bool sameTextImpl(QStringView a, Text b) {
     // QString::compare never finds texts of two lengths equal, whatever their case.
@@ -128,7 +127,7 @@ template <typename Text> bool sameTextImpl(QStringView a, Text b) {
 
 } // namespace
 
-bool ScriptText::sameText(QStringView a, QStringView b) {
+bool ScriptText::sameTextOfOneLength(QStringView a, QStringView b) {
     return sameTextImpl(a, b);
 }
 

@@ -24,7 +24,11 @@ QString lower(const QString& text);
 void assignLower(QString& out, QStringView text);
 // Equal when letter case is ignored, as QString::compare with Qt::CaseInsensitive; ASCII text is
 // compared without the Unicode case tables.
-bool sameText(QStringView a, QStringView b);
+bool sameTextOfOneLength(QStringView a, QStringView b);
+inline bool sameText(QStringView a, QStringView b) {
+    // QString::compare never finds texts of two lengths equal, whatever their case.
+    return a.size() == b.size() && sameTextOfOneLength(a, b);
+}
 bool sameText(QStringView a, QLatin1String b);
 
 // Index of the first c at or after from, or -1: for the short texts of a script line a plain

@@ -493,7 +493,7 @@ void TwinScript::analyseLine(int i, QStringView raw) {
     }
     ScriptText::assignLower(linjeTekst, line);
     // The line is trimmed: it is one word without a space; otherwise its first word ends at one.
-    const qsizetype space = linjeTekst.indexOf(u' ');
+    const qsizetype space = ScriptText::indexOf(linjeTekst, u' ');
     const bool oneWord = space < 0;
     const QStringView first =
         oneWord ? QStringView(linjeTekst) : ScriptText::trimmed(QStringView(linjeTekst).first(space));
@@ -528,7 +528,7 @@ void TwinScript::analyseLine(int i, QStringView raw) {
         if (oneWord) {
             m_rec.Information = TXT("End: Afslutning på blok.");
         } else {
-            const qsizetype next = linjeTekst.indexOf(u' ', space + 1);
+            const qsizetype next = ScriptText::indexOf(linjeTekst, u' ', space + 1);
             const QStringView second =
                 QStringView(linjeTekst).sliced(space + 1, (next < 0 ? linjeTekst.size() : next) - space - 1);
             m_rec.Information = TXT("End : Afslutning på ") % second.trimmed() % TXT("-blok.");
@@ -558,7 +558,7 @@ void TwinScript::analyseLine(int i, QStringView raw) {
     } else {
         // Cut at the first equals sign (never the first character); a part after it, even a
         // blank one, makes the line an assignment.
-        const qsizetype equals = linjeTekst.indexOf(u'=');
+        const qsizetype equals = ScriptText::indexOf(linjeTekst, u'=');
         if (equals < 0) {
             parts[0] = linjeTekst;
         } else {
