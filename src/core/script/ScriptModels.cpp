@@ -84,7 +84,8 @@ ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& value
     : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
 
 bool ScriptPairModel::contains(QStringView name) const {
-    return m_names.contains(ScriptText::LowerKey(name).key());
+    const int* rows = m_names.find(name);
+    return rows && *rows > 0;
 }
 
 int ScriptPairModel::find(QStringView name) const {
@@ -120,7 +121,7 @@ void ScriptPairModel::insert(int i, const Row& row) {
     if (!m_batch)
         beginInsertRows({}, i, i);
     m_rows.insert(i, row);
-    ++m_names[ScriptText::lower(row.name)];
+    ++m_names[row.name];
     if (!m_batch)
         endInsertRows();
 }
@@ -129,9 +130,8 @@ ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
     if (!m_batch)
         beginRemoveRows({}, i, i);
     Row r = m_rows.takeAt(i);
-    auto it = m_names.find(ScriptText::LowerKey(r.name).key());
-    if (it != m_names.end() && --it.value() <= 0)
-        m_names.erase(it);
+    if (int* rows = m_names.find(r.name))
+        --*rows; // a name without rows stays, counted 0
     if (!m_batch)
         endRemoveRows();
     return r;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/script/ScriptText.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -89,7 +91,7 @@ private:
     QString m_headers[2];
     QList<Row> m_rows;
     bool m_batch = false;
-    QHash<QString, int> m_names; // lower-cased name -> number of rows with it
+    ScriptText::CaseMap<int> m_names; // name -> number of rows with it
 };
 
 Q_DECLARE_TYPEINFO(ScriptReportModel::Row, Q_RELOCATABLE_TYPE);

@@ -1,5 +1,7 @@
 #include "core/script/ScriptText.h"
 
+#include <QHashFunctions>
+
 namespace {
 
 constexpr char16_t asciiLower(char16_t c) {
@@ -155,4 +157,10 @@ ScriptText::LowerKey::LowerKey(QStringView text) {
     for (qsizetype i = 0; i < text.size(); ++i)
         m_buf[i] = QChar(asciiLower(text[i].unicode()));
     m_key = QString::fromRawData(m_buf.constData(), m_buf.size());
+}
+
+size_t ScriptText::detail::caseHashSeed() {
+    // Per process, as QHash's: hostile text cannot be made to fall into one chain.
+    static const size_t seed = size_t(QHashSeed::globalSeed()) ^ size_t(0xcbf29ce484222325ULL);
+    return seed;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/script/ScriptText.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -41,7 +43,7 @@ public:
 private:
     std::vector<Node> m_nodes;
     QList<int> m_stops;
-    QHash<QString, QList<int>> m_byText;
-    QHash<QString, int> m_objects;
-    QHash<QString, bool> m_words;
+    ScriptText::CaseMap<QList<int>> m_byText;
+    ScriptText::CaseMap<int> m_objects;
+    ScriptText::CaseMap<bool> m_words;
 };

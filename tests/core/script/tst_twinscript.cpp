@@ -22,6 +22,7 @@ private slots:
     void damagedValues();
     void caseRules_data();
     void caseRules();
+    void caseMapGrows();
 
 private:
     // Runs the whole text (line 0) or up to a 1-based line; returns the report.
@@ -445,6 +446,26 @@ void TestTwinScript::caseRules() {
     QCOMPARE(ScriptText::sameText(b, a), same);
     if (QString::fromLatin1(b.toLatin1()) == b)
         QCOMPARE(ScriptText::sameText(a, QLatin1String(b.toLatin1())), same);
+    // The map takes two texts for one key exactly when their lower-cased texts are equal.
+    ScriptText::CaseMap<int> map;
+    map[a] = 1;
+    QCOMPARE(map.find(b) != nullptr, ScriptText::lower(a) == ScriptText::lower(b));
+}
+
+void TestTwinScript::caseMapGrows() {
+    ScriptText::CaseMap<int> map;
+    for (int i = 0; i < 5000; ++i)
+        QVERIFY(map.insert(QStringLiteral("Navn%1").arg(i), i));
+    QVERIFY(!map.insert(QStringLiteral("NAVN17"), -1)); // there already: kept
+    for (int i = 0; i < 5000; ++i) {
+        const int* v = map.find(QStringLiteral("navn%1").arg(i));
+        QVERIFY(v);
+        QCOMPARE(*v, i);
+    }
+    QVERIFY(!map.find(u"navn5000"));
+    QVERIFY(!map.find(u"navn"));
+    map.clear();
+    QVERIFY(!map.find(u"navn1"));
 }
 
 #include "tst_twinscript.moc"
