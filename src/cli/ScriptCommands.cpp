@@ -91,10 +91,10 @@ private:
         m_out = m_buf.get();
         m_end = m_out + size;
     }
-    // Script text is nearly always ASCII: it is copied four units at a time; from the first other
-    // unit on, the text goes through the one encoder. After a piece that ends in a high surrogate
-    // the next goes through the encoder too, which joins a pair cut between two pieces or marks
-    // the lone one as a stream encoded in one go would.
+    // Script text is nearly always ASCII: it is copied four units at a time. From the first
+    // surrogate on, text goes through the one encoder; after a piece that ends in a high surrogate
+    // the next goes through it too, so that a pair cut between two pieces is joined and a lone one
+    // is marked as in a stream encoded in one go.
     char* put(char* out, char16_t c) {
         if (m_heldSurrogate)
             return put(out, QStringView(&c, 1));
@@ -120,7 +120,28 @@ private:
             for (; i < n && p[i] < 0x80; ++i)
                 *out++ = char(p[i]);
         }
-        if (i < n) {
+        return i < n ? putOther(out, t.sliced(i)) : out;
+    }
+    // Text from a unit that is not ASCII on: Danish letters and the like take two or three bytes;
+    // from a surrogate on, the text goes through the one encoder.
+    Q_NEVER_INLINE char* putOther(char* out, QStringView t) {
+        qsizetype i = 0;
+        for (; i < t.size() && !m_heldSurrogate; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < 0x80) {
+                *out++ = char(c);
+            } else if (c < 0x800) {
+                *out++ = char(0xc0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3f));
+            } else if (QChar::isSurrogate(c)) {
+                break;
+            } else {
+                *out++ = char(0xe0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3f));
+                *out++ = char(0x80 | (c & 0x3f));
+            }
+        }
+        if (i < t.size()) {
             out = m_encoder.appendToBuffer(out, t.sliced(i));
             m_heldSurrogate = t.back().isHighSurrogate();
         }
