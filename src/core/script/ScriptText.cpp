@@ -4,9 +4,7 @@
 
 namespace {
 
-constexpr char16_t asciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
+using ScriptText::detail::asciiLowerUnit;
 
 // Calls part(from, to) for each part that splitAt cuts.
 template <typename Part> void forEachPart(QStringView text, QChar c, int max, bool outsideQuotes, Part part) {
@@ -107,7 +105,7 @@ void ScriptText::assignLower(QString& out, QStringView text) {
     char16_t* q = reinterpret_cast<char16_t*>(out.data());
     const char16_t* p = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i)
-        q[i] = asciiLower(p[i]);
+        q[i] = asciiLowerUnit(p[i]);
 }
 
 namespace {
@@ -121,7 +119,7 @@ template <typename Text> bool sameTextImpl(QStringView a, Text b) {
         const char16_t y = QChar(b[i]).unicode();
         if (x >= 0x80 || y >= 0x80)
             return a.compare(b, Qt::CaseInsensitive) == 0;
-        if (asciiLower(x) != asciiLower(y))
+        if (asciiLowerUnit(x) != asciiLowerUnit(y))
             return false;
     }
     return true;
@@ -155,7 +153,7 @@ ScriptText::LowerKey::LowerKey(QStringView text) {
     }
     m_buf.resize(text.size());
     for (qsizetype i = 0; i < text.size(); ++i)
-        m_buf[i] = QChar(asciiLower(text[i].unicode()));
+        m_buf[i] = QChar(asciiLowerUnit(text[i].unicode()));
     m_key = QString::fromRawData(m_buf.constData(), m_buf.size());
 }
 
