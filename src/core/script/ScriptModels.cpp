@@ -2,26 +2,32 @@
 
 #include "core/script/ScriptText.h"
 
-#include <QThreadPool>
-
-#include <algorithm>
-
 void ScriptReportModel::append(const QString& text, int icon) {
-    if (m_batch) {
-        m_rows.append({text, icon});
-        return;
-    }
-    const int n = count();
-    beginInsertRows({}, n, n);
-    m_rows.append({text, icon});
-    endInsertRows();
+    row(icon, text, {});
 }
 
 void ScriptReportModel::row(int icon, QStringView label, QStringView value) {
-    QString text(label.size() + value.size(), Qt::Uninitialized);
-    QChar* out = std::copy(label.begin(), label.end(), text.data());
-    std::copy(value.begin(), value.end(), out);
-    append(text, icon);
+    const int n = count();
+    if (!m_batch)
+        beginInsertRows({}, n, n);
+    m_rows.append({m_text.size(), int(label.size() + value.size()), icon});
+    m_text += label;
+    m_text += value;
+    if (!m_batch)
+        endInsertRows();
+}
+
+ScriptReportModel::Row ScriptReportModel::rowAt(int i) const {
+    const Kept& k = m_rows.at(i);
+    return {m_text.sliced(k.offset, k.length), k.icon};
+}
+
+QList<ScriptReportModel::Row> ScriptReportModel::rows() const {
+    QList<Row> out;
+    out.reserve(m_rows.size());
+    for (int i = 0; i < count(); ++i)
+        out.append(rowAt(i));
+    return out;
 }
 
 void ScriptReportModel::beginBatch() {
@@ -38,28 +44,15 @@ void ScriptReportModel::endBatch() {
     endResetModel();
 }
 
-// A whole script's report has hundreds of thousands of rows: they are freed on a worker thread,
-// so that Enter after a whole run does not wait for it.
-static void discard(QList<ScriptReportModel::Row>& rows) {
-    if (rows.size() < 10000) {
-        rows.clear();
-        return;
-    }
-    QList<ScriptReportModel::Row> old;
-    old.swap(rows);
-    QThreadPool::globalInstance()->start([old]() mutable { old.clear(); });
-}
-
 void ScriptReportModel::clear() {
-    if (m_batch) {
-        discard(m_rows);
-        return;
-    }
     if (m_rows.isEmpty())
         return;
-    beginResetModel();
-    discard(m_rows);
-    endResetModel();
+    if (!m_batch)
+        beginResetModel();
+    m_rows.clear();
+    m_text.clear();
+    if (!m_batch)
+        endResetModel();
 }
 
 int ScriptReportModel::rowCount(const QModelIndex& parent) const {
@@ -69,14 +62,13 @@ int ScriptReportModel::rowCount(const QModelIndex& parent) const {
 QVariant ScriptReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const Row& r = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return r.text;
+        return rowAt(index.row()).text;
     case IconRole:
-        return r.icon;
+        return m_rows.at(index.row()).icon;
     default:
-        return m_look ? m_look(r, role) : QVariant();
+        return m_look ? m_look(rowAt(index.row()), role) : QVariant();
     }
 }
 

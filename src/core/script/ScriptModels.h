@@ -32,8 +32,10 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    const QList<Row>& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
+    Row rowAt(int i) const;
+    // Every row, each with a text of its own (for a short report: a view asks row by row).
+    QList<Row> rows() const;
     void append(const QString& text, int icon);
     void row(int icon, QStringView label, QStringView value) override;
     void clear();
@@ -48,7 +50,15 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<Row> m_rows;
+    // A whole script's report has hundreds of thousands of rows: their texts are kept one after
+    // another in one text, so that neither making nor clearing the report handles a string a row.
+    struct Kept {
+        qsizetype offset;
+        int length;
+        int icon;
+    };
+    QList<Kept> m_rows;
+    QString m_text;
     Look m_look;
     bool m_batch = false;
 };

@@ -382,8 +382,13 @@ void TwinScript::registerAll(int toLinjeNo) {
     m_rowsAdded = 0;
     m_lastRowBlank = true;
     m_infoBox->beginBatch();
-    m_var->beginBatch();
-    m_obj->beginBatch();
+    if (start == 0) {
+        // The lists are built again from the first line, their views reset with them anyway: the
+        // rows go in without a signal each. A resumed run keeps its few changes row by row, so
+        // that the views keep their place.
+        m_var->beginBatch();
+        m_obj->beginBatch();
+    }
     if (m_bar)
         m_bar(start, m_lineCount);
     m_lastRunLines = 0;
