@@ -55,11 +55,14 @@ void BM_AnalyseStreamed(benchmark::State& state) {
     TwinScript s;
     s.setStrukturValues(&values());
     s.setEditor(&editor);
-    qsizetype chars = 0;
-    s.infoBox()->setSink([&chars](const ScriptReportModel::Row& r) { chars += r.text.size(); });
+    struct Counted : ScriptReportSink {
+        qsizetype chars = 0;
+        void row(int, QStringView label, QStringView value) override { chars += label.size() + value.size(); }
+    } counted;
+    s.setReportSink(&counted);
     for (auto _ : state) {
         s.registerAll(-1);
-        benchmark::DoNotOptimize(chars);
+        benchmark::DoNotOptimize(counted.chars);
     }
     state.counters["lines"] = editor.lineCount();
 }

@@ -9,10 +9,13 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QStringBuilder>
+#include <QIODevice>
+#include <QStringConverter>
 #include <QTextStream>
 
 #include <charconv>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -28,43 +31,130 @@ int usageError(QTextStream& err, const QString& message) {
     return 2;
 }
 
-// The report goes out in large pieces: neither field by field through the stream nor gathered whole.
-class ReportWriter {
+// The report, encoded to UTF-8 straight into one kept buffer that goes out in pieces of about
+// 64 KB: no row becomes a string of its own.
+class ReportWriter : public ScriptReportSink {
 public:
-    explicit ReportWriter(QTextStream& out) : m_out(out) { m_pending.reserve(kPiece + 4096); }
+    explicit ReportWriter(QIODevice* device) : m_device(device) { grow(kPiece); }
+    ~ReportWriter() override { flush(); }
+    ReportWriter(const ReportWriter&) = delete;
+    ReportWriter& operator=(const ReportWriter&) = delete;
+
+    bool sawFault() const { return m_fault; }
 
     void text(QStringView t) {
-        m_pending += t;
-        written();
+        room(t.size());
+        m_out = put(m_out, t);
     }
-    void row(const ScriptReportModel::Row& r) {
-        if (r.icon < 0) {
-            m_pending += u'-';
-        } else {
-            char digits[12];
-            const char* end = std::to_chars(digits, digits + sizeof digits, r.icon).ptr;
-            m_pending += QLatin1String(digits, end);
-        }
-        m_pending += u'\t' % r.text % u'\n';
-        written();
+    void row(int icon, QStringView label, QStringView value) override {
+        m_fault = m_fault || icon == 10;
+        room(16 + label.size() + value.size());
+        // A local end pointer: the compiler cannot keep a member in a register across char stores.
+        char* out = m_out;
+        if (icon < 0)
+            *out++ = '-';
+        else
+            out = std::to_chars(out, out + 12, icon).ptr;
+        *out++ = '\t';
+        out = put(out, label);
+        out = put(out, value);
+        m_out = put(out, u'\n');
     }
     void pair(const ScriptPairModel::Row& r) {
-        m_pending += r.name % u'\t' % r.value % u'\n';
-        written();
+        room(2 + r.name.size() + r.value.size());
+        char* out = put(m_out, r.name);
+        out = put(out, u'\t');
+        out = put(out, r.value);
+        m_out = put(out, u'\n');
     }
     void flush() {
-        m_out << m_pending;
-        m_pending.resize(0);
+        if (m_out != m_buf.get())
+            m_device->write(m_buf.get(), m_out - m_buf.get());
+        m_out = m_buf.get();
     }
 
 private:
     static constexpr qsizetype kPiece = 1 << 16;
-    void written() {
-        if (m_pending.size() >= kPiece)
-            flush();
+
+    // Room for the UTF-8 of `units` UTF-16 units (at most three bytes each, and one held back by the
+    // encoder): what is written so far goes out first when it would not fit.
+    void room(qsizetype units) {
+        const qsizetype need = 3 * units + 4;
+        if (m_end - m_out >= need)
+            return;
+        flush();
+        if (m_end - m_out < need)
+            grow(need);
     }
-    QTextStream& m_out;
-    QString m_pending;
+    void grow(qsizetype size) {
+        m_buf.reset(new char[size_t(size)]);
+        m_out = m_buf.get();
+        m_end = m_out + size;
+    }
+    // Script text is nearly always ASCII: it is copied four units at a time. From the first
+    // surrogate on, text goes through the one encoder; after a piece that ends in a high surrogate
+    // the next goes through it too, so that a pair cut between two pieces is joined and a lone one
+    // is marked as in a stream encoded in one go.
+    char* put(char* out, char16_t c) {
+        if (m_heldSurrogate)
+            return put(out, QStringView(&c, 1));
+        *out++ = char(c);
+        return out;
+    }
+    char* put(char* out, QStringView t) {
+        const char16_t* p = t.utf16();
+        const qsizetype n = t.size();
+        qsizetype i = 0;
+        if (!m_heldSurrogate) {
+            for (; i + 4 <= n; i += 4) {
+                quint64 four;
+                std::memcpy(&four, p + i, sizeof four);
+                if (four & 0xff80ff80ff80ff80ULL)
+                    break;
+                out[0] = char(p[i]);
+                out[1] = char(p[i + 1]);
+                out[2] = char(p[i + 2]);
+                out[3] = char(p[i + 3]);
+                out += 4;
+            }
+            for (; i < n && p[i] < 0x80; ++i)
+                *out++ = char(p[i]);
+        }
+        return i < n ? putOther(out, t.sliced(i)) : out;
+    }
+    // Text from a unit that is not ASCII on: Danish letters and the like take two or three bytes;
+    // from a surrogate on, the text goes through the one encoder.
+    Q_NEVER_INLINE char* putOther(char* out, QStringView t) {
+        qsizetype i = 0;
+        for (; i < t.size() && !m_heldSurrogate; ++i) {
+            const char16_t c = t[i].unicode();
+            if (c < 0x80) {
+                *out++ = char(c);
+            } else if (c < 0x800) {
+                *out++ = char(0xc0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3f));
+            } else if (QChar::isSurrogate(c)) {
+                break;
+            } else {
+                *out++ = char(0xe0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3f));
+                *out++ = char(0x80 | (c & 0x3f));
+            }
+        }
+        if (i < t.size()) {
+            out = m_encoder.appendToBuffer(out, t.sliced(i));
+            m_heldSurrogate = t.back().isHighSurrogate();
+        }
+        return out;
+    }
+
+    QIODevice* m_device;
+    std::unique_ptr<char[]> m_buf;
+    char* m_out = nullptr;
+    char* m_end = nullptr;
+    QStringEncoder m_encoder{QStringEncoder::Utf8};
+    bool m_heldSurrogate = false;
+    bool m_fault = false;
 };
 
 // The values structure's folder: the workspace's when one is named, else the shipped data.
@@ -112,7 +202,8 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     }
     // Every line end (CR LF, CR, LF) ends a line.
     QString text = doc.text;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    if (text.contains(u'\r'))
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
     MemoryEditor editor(text);
     if (line > editor.lineCount()) {
         err << tr("Linje %1 findes ikke: filen har %2 linjer.").arg(line).arg(editor.lineCount()) << "\n";
@@ -140,23 +231,19 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     script.IkkeNonAna = hideNotAnalysed;
     script.setEditor(&editor);
 
-    ReportWriter report(out);
-    bool faults = false;
-    auto row = [&](const ScriptReportModel::Row& r) {
-        faults = faults || r.icon == 10;
-        report.row(r);
-    };
+    out.flush();
+    ReportWriter report(out.device());
     report.text(u"[Linjeinformation]\n");
     if (line > 0) {
         // Only the rows of the line asked for are left in the report.
         script.registerAll(line - 1);
         for (const ScriptReportModel::Row& r : script.infoBox()->rows())
-            row(r);
+            report.row(r.icon, r.text, {});
     } else {
         // A whole script's rows are written as they come rather than kept.
-        script.infoBox()->setSink(row);
+        script.setReportSink(&report);
         script.registerAll(-1);
-        script.infoBox()->setSink({});
+        script.setReportSink(nullptr);
     }
     report.text(u"[Variabler]\n");
     for (const ScriptPairModel::Row& r : script.VariabelDis()->rows())
@@ -165,7 +252,7 @@ int runAnalyse(const QStringList& args, QTextStream& out, QTextStream& err) {
     for (const ScriptPairModel::Row& r : script.ObjektDis()->rows())
         report.pair(r);
     report.flush();
-    return failOnFaults && faults ? 1 : 0;
+    return failOnFaults && report.sawFault() ? 1 : 0;
 }
 
 const CliRegistration analyseCommand({"analyse", "analyser et VBScript linje for linje", &runAnalyse});

@@ -13,6 +13,12 @@ public:
     virtual void setText(const QString& text) = 0;
     virtual int lineCount() const = 0;
     virtual QString line(int i) const = 0; // without its line end
+    // Line i as a view: of the editor's own text where it keeps one, else of buffer, which then
+    // holds the line. Readers of every line use it so that no line is copied for them.
+    virtual QStringView lineView(int i, QString& buffer) const {
+        buffer = line(i);
+        return buffer;
+    }
     virtual int lineStart(int i) const = 0;
     virtual int lineFromOffset(int offset) const = 0;
 

@@ -23,11 +23,16 @@ void MemoryEditor::indexLines() {
 }
 
 QString MemoryEditor::line(int i) const {
+    QString unused;
+    return lineView(i, unused).toString();
+}
+
+QStringView MemoryEditor::lineView(int i, QString&) const {
     if (i < 0 || i >= lineCount())
         return {};
     const int start = m_lineStarts.at(i);
     const int end = i + 1 < lineCount() ? m_lineStarts.at(i + 1) - 1 : int(m_text.size());
-    return m_text.mid(start, end - start);
+    return QStringView(m_text).sliced(start, end - start);
 }
 
 int MemoryEditor::lineStart(int i) const {

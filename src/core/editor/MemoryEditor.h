@@ -14,6 +14,7 @@ public:
     void setText(const QString& text) override;
     int lineCount() const override { return int(m_lineStarts.size()); }
     QString line(int i) const override;
+    QStringView lineView(int i, QString& buffer) const override;
     int lineStart(int i) const override;
     int lineFromOffset(int offset) const override;
     int length() const override { return int(m_text.size()); }

@@ -2,23 +2,32 @@
 
 #include "core/script/ScriptText.h"
 
-#include <QThreadPool>
-
 void ScriptReportModel::append(const QString& text, int icon) {
-    ++m_added;
-    m_last = {text, icon};
-    if (m_sink) {
-        m_sink(m_last);
-        return;
-    }
-    if (m_batch) {
-        m_rows.append(m_last);
-        return;
-    }
+    row(icon, text, {});
+}
+
+void ScriptReportModel::row(int icon, QStringView label, QStringView value) {
     const int n = count();
-    beginInsertRows({}, n, n);
-    m_rows.append(m_last);
-    endInsertRows();
+    if (!m_batch)
+        beginInsertRows({}, n, n);
+    m_rows.append({m_text.size(), int(label.size() + value.size()), icon});
+    m_text += label;
+    m_text += value;
+    if (!m_batch)
+        endInsertRows();
+}
+
+ScriptReportModel::Row ScriptReportModel::rowAt(int i) const {
+    const Kept& k = m_rows.at(i);
+    return {m_text.sliced(k.offset, k.length), k.icon};
+}
+
+QList<ScriptReportModel::Row> ScriptReportModel::rows() const {
+    QList<Row> out;
+    out.reserve(m_rows.size());
+    for (int i = 0; i < count(); ++i)
+        out.append(rowAt(i));
+    return out;
 }
 
 void ScriptReportModel::beginBatch() {
@@ -35,30 +44,15 @@ void ScriptReportModel::endBatch() {
     endResetModel();
 }
 
-// A whole script's report has hundreds of thousands of rows: they are freed on a worker thread,
-// so that Enter after a whole run does not wait for it.
-static void discard(QList<ScriptReportModel::Row>& rows) {
-    if (rows.size() < 10000) {
-        rows.clear();
-        return;
-    }
-    QList<ScriptReportModel::Row> old;
-    old.swap(rows);
-    QThreadPool::globalInstance()->start([old]() mutable { old.clear(); });
-}
-
 void ScriptReportModel::clear() {
-    m_added = 0;
-    m_last = {};
-    if (m_batch) {
-        discard(m_rows);
-        return;
-    }
     if (m_rows.isEmpty())
         return;
-    beginResetModel();
-    discard(m_rows);
-    endResetModel();
+    if (!m_batch)
+        beginResetModel();
+    m_rows.clear();
+    m_text.clear();
+    if (!m_batch)
+        endResetModel();
 }
 
 int ScriptReportModel::rowCount(const QModelIndex& parent) const {
@@ -68,22 +62,26 @@ int ScriptReportModel::rowCount(const QModelIndex& parent) const {
 QVariant ScriptReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= count())
         return {};
-    const Row& r = m_rows.at(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return r.text;
+        return rowAt(index.row()).text;
     case IconRole:
-        return r.icon;
+        return m_rows.at(index.row()).icon;
     default:
-        return m_look ? m_look(r, role) : QVariant();
+        return m_look ? m_look(rowAt(index.row()), role) : QVariant();
     }
 }
 
 ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& valueHeader, QObject* parent)
     : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
 
-int ScriptPairModel::find(const QString& name) const {
-    if (!m_names.contains(ScriptText::lower(name)))
+bool ScriptPairModel::contains(QStringView name) const {
+    const int* rows = m_names.find(name);
+    return rows && *rows > 0;
+}
+
+int ScriptPairModel::find(QStringView name) const {
+    if (!contains(name))
         return -1;
     for (int i = 0; i < count(); ++i)
         if (ScriptText::sameText(m_rows.at(i).name, name))
@@ -91,8 +89,8 @@ int ScriptPairModel::find(const QString& name) const {
     return -1;
 }
 
-int ScriptPairModel::find(const QString& name, const QString& value) const {
-    if (!m_names.contains(ScriptText::lower(name)))
+int ScriptPairModel::find(QStringView name, QStringView value) const {
+    if (!contains(name))
         return -1;
     for (int i = 0; i < count(); ++i) {
         const Row& r = m_rows.at(i);
@@ -102,7 +100,7 @@ int ScriptPairModel::find(const QString& name, const QString& value) const {
     return -1;
 }
 
-QString ScriptPairModel::valueOf(const QString& name) const {
+QString ScriptPairModel::valueOf(QStringView name) const {
     const int i = find(name);
     return i < 0 ? QString() : m_rows.at(i).value;
 }
@@ -112,28 +110,47 @@ void ScriptPairModel::append(const QString& name, const QString& value) {
 }
 
 void ScriptPairModel::insert(int i, const Row& row) {
-    beginInsertRows({}, i, i);
+    if (!m_batch)
+        beginInsertRows({}, i, i);
     m_rows.insert(i, row);
-    ++m_names[ScriptText::lower(row.name)];
-    endInsertRows();
+    ++m_names[row.name];
+    if (!m_batch)
+        endInsertRows();
 }
 
 ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
-    beginRemoveRows({}, i, i);
+    if (!m_batch)
+        beginRemoveRows({}, i, i);
     Row r = m_rows.takeAt(i);
-    auto it = m_names.find(ScriptText::lower(r.name));
-    if (it != m_names.end() && --it.value() <= 0)
-        m_names.erase(it);
-    endRemoveRows();
+    if (int* rows = m_names.find(r.name))
+        --*rows; // a name without rows stays, counted 0
+    if (!m_batch)
+        endRemoveRows();
     return r;
 }
 
 void ScriptPairModel::clear() {
     if (m_rows.isEmpty())
         return;
-    beginResetModel();
+    if (!m_batch)
+        beginResetModel();
     m_rows.clear();
     m_names.clear();
+    if (!m_batch)
+        endResetModel();
+}
+
+void ScriptPairModel::beginBatch() {
+    if (m_batch)
+        return;
+    beginResetModel();
+    m_batch = true;
+}
+
+void ScriptPairModel::endBatch() {
+    if (!m_batch)
+        return;
+    m_batch = false;
     endResetModel();
 }
 

@@ -1,14 +1,27 @@
 #pragma once
 
+#include "core/script/ScriptText.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 
+// Where the analyzer's report rows go as it makes them: the report model keeps them for the
+// window, the command-line tool writes them straight out.
+class ScriptReportSink {
+public:
+    virtual ~ScriptReportSink() = default;
+    // A row's icon number (-1: none) and its text, given as two pieces to be joined (a label and
+    // a value, either may be empty), so that nobody joins them who need not.
+    virtual void row(int icon, QStringView label, QStringView value) = 0;
+};
+
 // The analyzer's line report: one column of rows, each a text and an icon number (-1: none); a
 // blank row has no text. How a row looks beyond its text is the window's (setLook).
-class ScriptReportModel : public QAbstractListModel {
+class ScriptReportModel : public QAbstractListModel, public ScriptReportSink {
     Q_OBJECT
 public:
     enum Roles { IconRole = Qt::UserRole + 1 };
@@ -19,16 +32,13 @@ public:
 
     using QAbstractListModel::QAbstractListModel;
 
-    const QList<Row>& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
-    // Rows added since the last clear, kept or handed on, and the last of them (an empty row when none).
-    int added() const { return m_added; }
-    const Row& lastAdded() const { return m_last; }
+    Row rowAt(int i) const;
+    // Every row, each with a text of its own (for a short report: a view asks row by row).
+    QList<Row> rows() const;
     void append(const QString& text, int icon);
+    void row(int icon, QStringView label, QStringView value) override;
     void clear();
-    // With a sink, rows are handed to it as they are added instead of being kept: a report that is
-    // only written out need not hold hundreds of thousands of rows.
-    void setSink(std::function<void(const Row&)> sink) { m_sink = std::move(sink); }
     // Between the two, rows are added without a signal each; the views are reset at the end.
     void beginBatch();
     void endBatch();
@@ -40,12 +50,17 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
 private:
-    QList<Row> m_rows;
+    // A whole script's report has hundreds of thousands of rows: their texts are kept one after
+    // another in one text, so that neither making nor clearing the report handles a string a row.
+    struct Kept {
+        qsizetype offset;
+        int length;
+        int icon;
+    };
+    QList<Kept> m_rows;
+    QString m_text;
     Look m_look;
     bool m_batch = false;
-    int m_added = 0;
-    Row m_last;
-    std::function<void(const Row&)> m_sink;
 };
 
 // A two-column list of the analyzer: the variable list (name, value type) or the object list
@@ -63,16 +78,19 @@ public:
     const QList<Row>& rows() const { return m_rows; }
     int count() const { return int(m_rows.size()); }
     // Index of the first row with this name (and value, when given), or -1.
-    int find(const QString& name) const;
-    int find(const QString& name, const QString& value) const;
-    QString valueOf(const QString& name) const;
-    bool contains(const QString& name) const { return m_names.contains(name.toLower()); }
+    int find(QStringView name) const;
+    int find(QStringView name, QStringView value) const;
+    QString valueOf(QStringView name) const;
+    bool contains(QStringView name) const;
 
     void append(const QString& name, const QString& value);
     void insert(int i, const Row& row);
     Row takeAt(int i);
     void removeLast() { takeAt(count() - 1); }
     void clear();
+    // Between the two, rows change without a signal each; the views are reset at the end.
+    void beginBatch();
+    void endBatch();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -82,7 +100,8 @@ public:
 private:
     QString m_headers[2];
     QList<Row> m_rows;
-    QHash<QString, int> m_names; // lower-cased name -> number of rows with it
+    bool m_batch = false;
+    ScriptText::CaseMap<int> m_names; // name -> number of rows with it
 };
 
 Q_DECLARE_TYPEINFO(ScriptReportModel::Row, Q_RELOCATABLE_TYPE);

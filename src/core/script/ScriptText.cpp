@@ -1,6 +1,10 @@
 #include "core/script/ScriptText.h"
 
+#include <QHashFunctions>
+
 namespace {
+
+using ScriptText::detail::asciiLowerUnit;
 
 // Calls part(from, to) for each part that splitAt cuts.
 template <typename Part> void forEachPart(QStringView text, QChar c, int max, bool outsideQuotes, Part part) {
@@ -27,21 +31,12 @@ template <typename Part> void forEachPart(QStringView text, QChar c, int max, bo
         part(from, text.size());
 }
 
-// The text from `from` to `to`, trimmed; the whole text is shared rather than copied.
-QString trimmedPart(const QString& text, qsizetype from, qsizetype to) {
-    const QStringView part = QStringView(text).sliced(from, to - from).trimmed();
-    if (part.size() == text.size())
-        return text;
-    return part.toString();
-}
-
 } // namespace
 
-QStringList ScriptText::splitAt(const QString& text, QChar c, int max, bool outsideQuotes) {
-    QStringList parts;
-    parts.reserve(partCount(text, c, max, outsideQuotes));
+ScriptText::Parts ScriptText::splitAt(QStringView text, QChar c, int max, bool outsideQuotes) {
+    Parts parts;
     forEachPart(text, c, max, outsideQuotes,
-                [&](qsizetype from, qsizetype to) { parts.append(trimmedPart(text, from, to)); });
+                [&](qsizetype from, qsizetype to) { parts.append(trimmed(text.sliced(from, to - from))); });
     return parts;
 }
 
@@ -51,17 +46,17 @@ int ScriptText::partCount(QStringView text, QChar c, int max, bool outsideQuotes
     return n;
 }
 
-QStringList ScriptText::split(const QString& text, const QString& separators) {
-    QStringList parts;
+ScriptText::Parts ScriptText::split(QStringView text, QStringView separators) {
+    Parts parts;
     qsizetype from = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (separators.contains(text.at(i))) {
-            parts.append(text.mid(from, i - from));
+        if (contains(separators, text[i].unicode())) {
+            parts.append(text.sliced(from, i - from));
             from = i + 1;
         }
     }
     if (from < text.size())
-        parts.append(text.mid(from));
+        parts.append(text.sliced(from));
     return parts;
 }
 
@@ -99,23 +94,21 @@ QString ScriptText::lower(const QString& text) {
 }
 
 void ScriptText::assignLower(QString& out, QStringView text) {
-    out.resize(text.size());
-    QChar* q = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c >= 0x80) {
-            out = text.toString().toLower();
-            return;
-        }
-        q[i] = QChar(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
+    char16_t all = 0;
+    for (const QChar c : text)
+        all |= c.unicode();
+    if (all >= 0x80) {
+        out = text.toString().toLower();
+        return;
     }
+    out.resize(text.size());
+    char16_t* q = reinterpret_cast<char16_t*>(out.data());
+    const char16_t* p = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i)
+        q[i] = asciiLowerUnit(p[i]);
 }
 
 namespace {
-
-constexpr char16_t asciiLower(char16_t c) {
-    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-}
 
 template <typename Text> bool sameTextImpl(QStringView a, Text b) {
     // QString::compare never finds texts of two lengths equal, whatever their case.
@@ -126,7 +119,7 @@ template <typename Text> bool sameTextImpl(QStringView a, Text b) {
         const char16_t y = QChar(b[i]).unicode();
         if (x >= 0x80 || y >= 0x80)
             return a.compare(b, Qt::CaseInsensitive) == 0;
-        if (asciiLower(x) != asciiLower(y))
+        if (asciiLowerUnit(x) != asciiLowerUnit(y))
             return false;
     }
     return true;
@@ -134,10 +127,38 @@ template <typename Text> bool sameTextImpl(QStringView a, Text b) {
 
 } // namespace
 
-bool ScriptText::sameText(QStringView a, QStringView b) {
+bool ScriptText::sameTextOfOneLength(QStringView a, QStringView b) {
     return sameTextImpl(a, b);
 }
 
 bool ScriptText::sameText(QStringView a, QLatin1String b) {
     return sameTextImpl(a, b);
+}
+
+ScriptText::LowerKey::LowerKey(QStringView text) {
+    char16_t all = 0;
+    bool upper = false;
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        all |= c;
+        upper |= char16_t(c - u'A') < 26;
+    }
+    if (all >= 0x80) {
+        m_key = text.toString().toLower();
+        return;
+    }
+    if (!upper) {
+        m_key = QString::fromRawData(text.data(), text.size());
+        return;
+    }
+    m_buf.resize(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        m_buf[i] = QChar(asciiLowerUnit(text[i].unicode()));
+    m_key = QString::fromRawData(m_buf.constData(), m_buf.size());
+}
+
+size_t ScriptText::detail::caseHashSeed() {
+    // Per process, as QHash's: hostile text cannot be made to fall into one chain.
+    static const size_t seed = size_t(QHashSeed::globalSeed()) ^ size_t(0xcbf29ce484222325ULL);
+    return seed;
 }

@@ -19,27 +19,23 @@ namespace {
 
 const QString kNotFound = QStringLiteral("Emnet blev ikke fundet.");
 
-// A number's digits without a string of their own, to be joined to a row's text in one go.
+// A number's digits without a string of their own, to be handed on as a piece of a row.
 class Digits {
 public:
-    explicit Digits(int n) : m_len(int(std::to_chars(m_buf, m_buf + sizeof m_buf, n).ptr - m_buf)) {}
-    QLatin1String view() const { return QLatin1String(m_buf, m_len); }
+    explicit Digits(int n) {
+        char ascii[12];
+        const char* const end = std::to_chars(ascii, ascii + sizeof ascii, n).ptr;
+        m_len = int(std::copy(static_cast<const char*>(ascii), end, m_buf) - m_buf);
+    }
+    QStringView view() const { return QStringView(m_buf, m_len); }
 
 private:
-    char m_buf[12];
+    char16_t m_buf[12];
     int m_len;
 };
 
-bool eq(const QString& a, QLatin1String b) {
+bool eq(QStringView a, QLatin1String b) {
     return ScriptText::sameText(a, b);
-}
-
-// A report row of a label and a value, in one allocation (QString + QString copies and then grows).
-QString labelled(QStringView label, QStringView value) {
-    QString row(label.size() + value.size(), Qt::Uninitialized);
-    QChar* out = std::copy(label.begin(), label.end(), row.data());
-    std::copy(value.begin(), value.end(), out);
-    return row;
 }
 
 // Names of the type codes; 9 is "?" as a parameter type and has no name as a return type.
@@ -117,7 +113,7 @@ QString typeName(int code, bool asParameter) {
 }
 
 // The return code of a definition's first field: its digits alone, modulo 256; "-" is 250.
-int returnCode(const QString& field) {
+int returnCode(QStringView field) {
     if (field == QLatin1String("-"))
         return 250;
     int code = 0;
@@ -133,21 +129,21 @@ int paramCountOf(const QString& field) {
     return 1 + int(field.count(u','));
 }
 
-bool isLowerName(const QString& name) {
+bool isLowerName(QStringView name) {
     for (QChar c : name)
         if (c != u'.' && (c < u'a' || c > u'z'))
             return false;
     return true;
 }
 
-bool isStringToken(const QString& t) {
+bool isStringToken(QStringView t) {
     if (t.isEmpty())
         return false;
     return (t.startsWith(u'"') && t.endsWith(u'"')) || t == QLatin1String("&") ||
            eq(t, QLatin1String("vbcrlf"));
 }
 
-bool isPlainNumber(const QString& t) {
+bool isPlainNumber(QStringView t) {
     for (QChar c : t) {
         if (c == u' ' || (c >= u'0' && c <= u'9'))
             continue;
@@ -164,6 +160,21 @@ bool isPlainNumber(const QString& t) {
         }
     }
     return true;
+}
+
+// The text before the first opening parenthesis or comma (all of it when there is none).
+QStringView beforeParen(QStringView text) {
+    const qsizetype open = ScriptText::indexOf(text, u'(');
+    return open < 0 ? text : text.first(open);
+}
+QStringView beforeComma(QStringView text) {
+    const qsizetype comma = ScriptText::indexOf(text, u',');
+    return comma < 0 ? text : text.first(comma);
+}
+
+const QString& funktioner() {
+    static const QString s = QStringLiteral("Funktioner");
+    return s;
 }
 
 } // namespace
@@ -237,11 +248,11 @@ void TwinScript::invalidateAll() {
 
 // ---------------------------------------------------------------- lists
 
-QString TwinScript::findInRec(const QString& name) const {
+QString TwinScript::findInRec(QStringView name) const {
     return m_obj ? m_obj->valueOf(name) : QString();
 }
 
-QString TwinScript::lookupVariable(const QString& name) const {
+QString TwinScript::lookupVariable(QStringView name) const {
     return m_var ? m_var->valueOf(name) : QString();
 }
 
@@ -368,15 +379,28 @@ void TwinScript::registerAll(int toLinjeNo) {
     if (all)
         m_entries.reserve(size_t(m_lineCount));
     m_infoBox->clear();
+    m_rowsAdded = 0;
+    m_lastRowBlank = true;
     m_infoBox->beginBatch();
+    if (start == 0) {
+        // The lists are built again from the first line, their views reset with them anyway: the
+        // rows go in without a signal each. A resumed run keeps its few changes row by row, so
+        // that the views keep their place.
+        m_var->beginBatch();
+        m_obj->beginBatch();
+    }
     if (m_bar)
         m_bar(start, m_lineCount);
     m_lastRunLines = 0;
+    QString lineBuffer;
     for (int i = start; i <= last; ++i) {
-        if (!all)
+        if (!all) {
             m_infoBox->clear();
+            m_rowsAdded = 0;
+            m_lastRowBlank = true;
+        }
         m_maxRead = i;
-        const QString raw = m_editor->line(i);
+        const QStringView raw = m_editor->lineView(i, lineBuffer);
         if (raw.size() > 1)
             analyseLine(i, raw);
         recordLine();
@@ -384,6 +408,8 @@ void TwinScript::registerAll(int toLinjeNo) {
         if (m_bar)
             m_bar(i + 1, m_lineCount);
     }
+    m_obj->endBatch();
+    m_var->endBatch();
     m_infoBox->endBatch();
 }
 
@@ -397,18 +423,17 @@ void TwinScript::resetLinjeRec() {
     ikkeAnalyseret = false;
 }
 
-QStringList TwinScript::tokenize(const QString& text) {
+void TwinScript::tokenize(QStringView text, Words& words) {
     resetLinjeRec();
     // Words end at spaces outside quotes and parentheses; each is the text between two such spaces.
-    QStringList words;
-    words.reserve(text.count(u' ') + 1);
+    words.clear();
     qsizetype from = 0;
     bool inQuote = false;
     bool inParen = false;
     auto flush = [&](qsizetype to) {
-        const QStringView w = QStringView(text).sliced(from, to - from).trimmed();
+        const QStringView w = ScriptText::trimmed(text.sliced(from, to - from));
         if (!w.isEmpty())
-            words.append(w.size() == text.size() ? text : w.toString());
+            words.append(w);
         from = to + 1;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -427,38 +452,39 @@ QStringList TwinScript::tokenize(const QString& text) {
         }
     }
     flush(text.size());
-    return words;
 }
 
-void TwinScript::stripParams(const QString& text, QString& name) {
+void TwinScript::stripParams(QStringView text, QStringView& name) {
     m_rec.Parametre.clear();
     m_rec.ParamCount = 0;
-    const qsizetype open = text.indexOf(u'(');
+    const qsizetype open = ScriptText::indexOf(text, u'(');
     if (open < 0) {
         name = text;
         return;
     }
-    name = text.left(open);
-    QString params = text.mid(open + 1);
+    name = text.first(open);
+    QStringView params = text.sliced(open + 1);
     if (params.endsWith(u')'))
         params.chop(1);
-    m_rec.Parametre = params;
+    m_rec.Parametre = params.toString();
     if (!params.isEmpty())
         m_rec.ParamCount = 1 + ScriptText::commasOutsideQuotes(params);
 }
 
 bool TwinScript::loopCondition() {
-    QString s = linjeTekst;
-    s.replace(u'(', u' ').replace(u')', u' ');
-    const QStringList w = ScriptText::split(s, QStringLiteral(" "));
+    // Parentheses part words as spaces do.
+    const ScriptText::Parts w = ScriptText::split(linjeTekst, u" ()");
     if (w.size() < 2 || (w.at(1) != QLatin1String("until") && w.at(1) != QLatin1String("while")))
         return false;
-    m_rec.Information = TXT("Betingelse: ") + w.mid(2).join(QString());
+    QString info = TXT("Betingelse: ");
+    for (qsizetype k = 2; k < w.size(); ++k)
+        info += w.at(k);
+    m_rec.Information = info;
     return true;
 }
 
-void TwinScript::analyseLine(int i, const QString& raw) {
-    const QStringView line = QStringView(raw).trimmed();
+void TwinScript::analyseLine(int i, QStringView raw) {
+    const QStringView line = ScriptText::trimmed(raw);
     if (line.isEmpty() || line.at(0) == u'<' || line.at(0) == u'\'')
         return;
     resetLinjeRec();
@@ -472,9 +498,10 @@ void TwinScript::analyseLine(int i, const QString& raw) {
     }
     ScriptText::assignLower(linjeTekst, line);
     // The line is trimmed: it is one word without a space; otherwise its first word ends at one.
-    const qsizetype space = linjeTekst.indexOf(u' ');
+    const qsizetype space = ScriptText::indexOf(linjeTekst, u' ');
     const bool oneWord = space < 0;
-    const QString first = oneWord ? linjeTekst : QStringView(linjeTekst).first(space).trimmed().toString();
+    const QStringView first =
+        oneWord ? QStringView(linjeTekst) : ScriptText::trimmed(QStringView(linjeTekst).first(space));
     const bool setLine = first == QLatin1String("set");
     if ((setLine && oneWord) || isSkipWord(first)) {
         ikkeAnalyseret = true;
@@ -482,7 +509,9 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         return;
     }
 
-    QStringList parts;
+    // The line, or the two sides of an assignment.
+    QStringView parts[2];
+    int partCount = 1;
     if (first == QLatin1String("do") || first == QLatin1String("loop")) {
         if (oneWord)
             m_rec.Information = first == QLatin1String("do")
@@ -504,7 +533,7 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         if (oneWord) {
             m_rec.Information = TXT("End: Afslutning på blok.");
         } else {
-            const qsizetype next = linjeTekst.indexOf(u' ', space + 1);
+            const qsizetype next = ScriptText::indexOf(linjeTekst, u' ', space + 1);
             const QStringView second =
                 QStringView(linjeTekst).sliced(space + 1, (next < 0 ? linjeTekst.size() : next) - space - 1);
             m_rec.Information = TXT("End : Afslutning på ") % second.trimmed() % TXT("-blok.");
@@ -529,26 +558,28 @@ void TwinScript::analyseLine(int i, const QString& raw) {
         report();
         return;
     } else if (first == QLatin1String("if") || first == QLatin1String("elseif")) {
-        parts = {linjeTekst};
+        parts[0] = linjeTekst;
         ifType = true;
     } else {
         // Cut at the first equals sign (never the first character); a part after it, even a
         // blank one, makes the line an assignment.
-        const qsizetype equals = linjeTekst.indexOf(u'=');
+        const qsizetype equals = ScriptText::indexOf(linjeTekst, u'=');
         if (equals < 0) {
-            parts = {linjeTekst};
+            parts[0] = linjeTekst;
         } else {
-            parts = {QStringView(linjeTekst).first(equals).trimmed().toString()};
-            if (equals + 1 < linjeTekst.size())
-                parts.append(QStringView(linjeTekst).sliced(equals + 1).trimmed().toString());
+            parts[0] = ScriptText::trimmed(QStringView(linjeTekst).first(equals));
+            if (equals + 1 < linjeTekst.size()) {
+                parts[1] = ScriptText::trimmed(QStringView(linjeTekst).sliced(equals + 1));
+                partCount = 2;
+            }
         }
     }
 
-    if (parts.size() >= 2) {
-        VTekst = parts.at(0);
-        HTekst = parts.at(1);
-        LTekst.clear();
-        VTekstOrd = tokenize(VTekst);
+    if (partCount == 2) {
+        VTekst = parts[0];
+        HTekst = parts[1];
+        LTekst = {};
+        tokenize(VTekst, VTekstOrd);
         if (VTekstOrd.isEmpty())
             return;
         if (m_rec.ParentesCount % 2) {
@@ -556,8 +587,7 @@ void TwinScript::analyseLine(int i, const QString& raw) {
             report();
             return;
         }
-        m_recV = m_rec;
-        HTekstOrd = tokenize(HTekst);
+        tokenize(HTekst, HTekstOrd);
         if (HTekstOrd.isEmpty())
             return;
         if (m_rec.ParentesCount % 2) {
@@ -565,12 +595,10 @@ void TwinScript::analyseLine(int i, const QString& raw) {
             report();
             return;
         }
-        m_recH = m_rec;
     } else {
-        VTekst.clear();
-        HTekst.clear();
-        LTekst = parts.value(0);
-        LTekstOrd = tokenize(LTekst);
+        VTekst = HTekst = {};
+        LTekst = parts[0];
+        tokenize(LTekst, LTekstOrd);
         if (LTekstOrd.isEmpty())
             return;
         if (m_rec.ParentesCount % 2) {
@@ -578,18 +606,20 @@ void TwinScript::analyseLine(int i, const QString& raw) {
             report();
             return;
         }
-        const QString& w1 = LTekstOrd.at(0);
+        const QStringView w1 = LTekstOrd.at(0);
         if (LTekstOrd.size() >= 2 && m_rec.ParamCount == 0 &&
             (w1.count(u'.') == 1 || w1 == QLatin1String("msgbox"))) {
             // A call written without parentheses: the rest of the line is its parameters.
-            LTekstPara = LTekstOrd.mid(1).join(QString());
+            LTekstPara.clear();
+            for (qsizetype k = 1; k < LTekstOrd.size(); ++k)
+                LTekstPara += LTekstOrd.at(k);
             m_rec.ParamCount = 1 + ScriptText::commasOutsideQuotes(LTekstPara);
             m_rec.Parametre = LTekstPara;
-            LTekstOrd = {w1};
+            LTekstOrd.resize(1);
         }
     }
 
-    if (parts.size() < 2) {
+    if (partCount < 2) {
         analyseStatement(i);
         if (m_rec.Info.isEmpty()) {
             if (!m_rec.Obj.isEmpty() && !m_rec.VariabelValue.isEmpty())
@@ -597,8 +627,9 @@ void TwinScript::analyseLine(int i, const QString& raw) {
             else if (!m_rec.Objekt.isEmpty() && !m_rec.PreObjekt.isEmpty())
                 registerObject(m_rec.Obj, m_rec.Objekt);
         }
-    } else if (!VTekst.contains(u'.') && m_recH.GaseCount == 2 && isStringToken(HTekst)) {
-        m_rec.Obj = VTekst;
+    } else if (!ScriptText::contains(VTekst, u'.') && m_rec.GaseCount == 2 && isStringToken(HTekst)) {
+        // The quotes counted are the right side's: it was tokenized last.
+        m_rec.Obj = VTekst.toString();
         m_rec.VariabelValue = QStringLiteral("string");
         registerVariable();
         report();
@@ -618,49 +649,77 @@ void TwinScript::analyseLine(int i, const QString& raw) {
     }
 }
 
-bool TwinScript::functionScan(int i, const QString& name, QString& value) {
-    if (!m_scanReady) {
-        // The first piece of every raw line, cut as the scan cuts it, by line.
-        m_firstPieces.clear();
-        QString piece;
-        for (int j = 0; j < m_lineCount; ++j) {
-            const QString raw = m_editor->line(j);
-            const qsizetype from = raw.startsWith(u' ') ? 1 : 0;
-            if (from >= raw.size())
-                continue; // no pieces at all
-            const qsizetype end = raw.indexOf(u' ', from);
-            ScriptText::assignLower(
-                piece, QStringView(raw).sliced(from, (end < 0 ? raw.size() : end) - from).trimmed());
-            m_firstPieces[piece].append(j);
-        }
-        m_scanReady = true;
+// The first piece of a raw line, lower-cased, cut as the scan below a Function line cuts it;
+// false when the line has none.
+static bool firstPiece(QStringView raw, QString& piece) {
+    const qsizetype from = raw.startsWith(u' ') ? 1 : 0;
+    if (from >= raw.size())
+        return false;
+    const qsizetype end = ScriptText::indexOf(raw, u' ', from);
+    ScriptText::assignLower(piece,
+                            ScriptText::trimmed(raw.sliced(from, (end < 0 ? raw.size() : end) - from)));
+    return true;
+}
+
+bool TwinScript::functionScan(int i, QStringView name, QString& value) {
+    // The first line below i that starts with "end" or with the name; the value is read from the
+    // latter. That line is nearly always a few lines down: those are read one by one, and only a
+    // search beyond them indexes every line's first piece (once, for all the searches to come).
+    const ScriptText::LowerKey key(name);
+    QString buffer, piece;
+    int end = INT_MAX, hit = INT_MAX;
+    const int near = std::min(m_lineCount, i + 1 + kNearLines);
+    int j = i + 1;
+    for (; j < near; ++j) {
+        if (!firstPiece(m_editor->lineView(j, buffer), piece))
+            continue;
+        if (piece == QLatin1String("end"))
+            end = j;
+        if (piece == key.key())
+            hit = j;
+        if (end != INT_MAX || hit != INT_MAX)
+            break;
     }
-    auto after = [&](const QString& key) {
-        auto h = m_firstPieces.constFind(key);
-        if (h == m_firstPieces.cend())
-            return INT_MAX;
-        auto it = std::upper_bound(h->cbegin(), h->cend(), i);
-        return it == h->cend() ? INT_MAX : *it;
-    };
-    const int end = after(QStringLiteral("end"));
-    const int hit = after(name);
-    const int j = std::min(end, hit);
+    if (j == near && near < m_lineCount) {
+        if (!m_scanReady) {
+            m_firstPieces.clear();
+            for (int k = 0; k < m_lineCount; ++k)
+                if (firstPiece(m_editor->lineView(k, buffer), piece))
+                    m_firstPieces[piece].append(k);
+            m_scanReady = true;
+        }
+        auto after = [&](const QString& lowerKey) {
+            auto h = m_firstPieces.constFind(lowerKey);
+            if (h == m_firstPieces.cend())
+                return INT_MAX;
+            auto it = std::upper_bound(h->cbegin(), h->cend(), i);
+            return it == h->cend() ? INT_MAX : *it;
+        };
+        end = after(QStringLiteral("end"));
+        hit = after(key.key());
+    }
+    j = std::min(end, hit);
     m_maxRead = std::max(m_maxRead, j == INT_MAX ? m_lineCount : j);
     if (j == INT_MAX || end <= hit)
         return false;
-    value = ScriptText::lower(splitAt(m_editor->line(j), u' ').mid(2).join(QString()));
+    // The value is the line's pieces after the second, joined.
+    const ScriptText::Parts pieces = splitAt(m_editor->lineView(j, buffer), u' ');
+    QString joined;
+    for (qsizetype k = 2; k < pieces.size(); ++k)
+        joined += pieces.at(k);
+    value = ScriptText::lower(joined);
     return true;
 }
 
 void TwinScript::analyseStatement(int i) {
-    const QStringList& w = LTekstOrd;
+    const Words& w = LTekstOrd;
     const int n = int(w.size());
     if (n == 2 && w.at(0) == QLatin1String("function")) {
-        m_rec.Obj = w.at(1).section(u'(', 0, 0).trimmed();
+        m_rec.Obj = beforeParen(w.at(1)).trimmed().toString();
         m_maxRead = std::max(m_maxRead, i + 1 < m_lineCount ? i : m_lineCount);
         if (i + 1 < m_lineCount) {
             QString value;
-            if (functionScan(i, ScriptText::lower(m_rec.Obj), value) && !value.isEmpty()) {
+            if (functionScan(i, m_rec.Obj, value) && !value.isEmpty()) {
                 const QString t = typeOf(value);
                 m_rec.VariabelValue = !t.isEmpty()                 ? t
                                       : !m_rec.ReturnVal.isEmpty() ? m_rec.ReturnVal
@@ -671,21 +730,21 @@ void TwinScript::analyseStatement(int i) {
         }
     }
     if (n == 2 && w.at(0) == QLatin1String("sub")) {
-        m_rec.Obj = w.at(1).section(u'(', 0, 0).trimmed();
+        m_rec.Obj = beforeParen(w.at(1)).trimmed().toString();
         m_rec.VariabelValue = QStringLiteral("Sub");
         report();
         return;
     }
     if (n == 5 && w.at(1) == QLatin1String("each")) {
-        m_rec.Obj = w.at(2);
-        const QStringList pieces = ScriptText::split(w.at(4), QStringLiteral("."));
+        m_rec.Obj = w.at(2).toString();
+        const ScriptText::Parts pieces = ScriptText::split(w.at(4), u".");
         QString call;
         if (pieces.size() == 2) {
             itemKindOf(pieces.at(1));
-            call = pieces.at(0) + u'.' + pieces.at(1);
+            call = pieces.at(0) % u'.' % pieces.at(1);
         } else if (pieces.size() == 1) {
             const QString kind = findInRec(pieces.at(0));
-            call = pieces.at(0) + u'.' + kind;
+            call = pieces.at(0) % u'.' % kind;
             itemKindOf(kind);
         }
         if (m_rec.Objekt.isEmpty())
@@ -693,9 +752,9 @@ void TwinScript::analyseStatement(int i) {
         report();
         return;
     }
-    if (ifType && w.last() == QLatin1String("then")) {
+    if (ifType && w.back() == QLatin1String("then")) {
         if (n == 5) {
-            const QString cond = w.at(1) + w.at(2) + w.at(3);
+            const QString cond = w.at(1) % w.at(2) % w.at(3);
             if (isComparison(cond)) {
                 resetLinjeRec();
                 m_rec.Emne = cond;
@@ -713,23 +772,25 @@ void TwinScript::analyseStatement(int i) {
         }
     }
     if (n == 3 && w.at(0) == QLatin1String("select") && w.at(1) == QLatin1String("case")) {
-        const QString& name = w.at(2);
+        const QStringView name = w.at(2);
         const QString t = lookupVariable(name);
-        m_rec.Information = !t.isEmpty() ? name + QStringLiteral(": ") + t
-                                         : TXT("Variablen ") + u'"' + name + u'"' + TXT(" blev ikke fundet.");
+        if (!t.isEmpty())
+            m_rec.Information = name % QLatin1String(": ") % t;
+        else
+            m_rec.Information = TXT("Variablen ") % u'"' % name % u'"' % TXT(" blev ikke fundet.");
         report();
         return;
     }
-    for (const QString& word : w) {
+    for (const QStringView word : w) {
         if (analyseCall(word)) {
             m_rec.Info.clear();
-            m_rec.Emne = word;
+            m_rec.Emne = word.toString();
             report();
         } else {
             const QString t = lookupVariable(word);
             if (!t.isEmpty()) {
                 m_rec.Info.clear();
-                m_rec.Emne = word;
+                m_rec.Emne = word.toString();
                 m_rec.VariabelValue = t;
                 report();
             }
@@ -738,9 +799,9 @@ void TwinScript::analyseStatement(int i) {
 }
 
 void TwinScript::analyseSet() {
-    const QStringList left = VTekstOrd;
-    const QStringList right = HTekstOrd;
-    m_rec.Obj = left.value(1);
+    const Words& left = VTekstOrd;
+    const Words& right = HTekstOrd;
+    m_rec.Obj = left.size() > 1 ? left.at(1).toString() : QString();
     if (left.size() != 2) {
         m_rec.Info = TXT("Der synes at være noget galt på venstre side af lighedstegnet.");
         return;
@@ -750,17 +811,18 @@ void TwinScript::analyseSet() {
     if (m_rec.Objekt.isEmpty() && m_rec.ParamCount > 0) {
         // CreateObject("Programme.Name"): the programme name tells the kind.
         m_rec.Obj.clear();
-        m_rec.Emne = right.at(0);
+        m_rec.Emne = right.at(0).toString();
         report();
-        m_rec.Obj = left.at(1);
-        const QStringList pieces = splitAt(m_rec.Parametre.section(u',', 0, 0), u'"');
+        m_rec.Obj = left.at(1).toString();
+        const QString params = m_rec.Parametre; // the pieces are views of it, and the record is cleared
+        const ScriptText::Parts pieces = splitAt(beforeComma(params), u'"');
         if (pieces.size() == 1) {
             m_rec.Parametre.clear();
             m_rec.Paratype.clear();
             m_rec.VariabelValue.clear();
             m_rec.ParamCount = 0;
             paraArray.clear();
-            QString piece = pieces.at(0);
+            QString piece = pieces.at(0).toString();
             m_rec.Emne = piece;
             if (piece == QLatin1String("wshcontroller"))
                 piece = QStringLiteral("wshcontroller.wshcontroller");
@@ -777,11 +839,11 @@ void TwinScript::analyseSet() {
 }
 
 void TwinScript::analyseAssignment() {
-    const QStringList left = VTekstOrd;
-    const QStringList right = HTekstOrd;
-    m_rec.Obj = left.at(0);
+    const Words& left = VTekstOrd;
+    const Words& right = HTekstOrd;
+    m_rec.Obj = left.at(0).toString();
     if (left.size() == 1) {
-        const QString word = left.at(0);
+        const QString word = m_rec.Obj;
         bool reported = false;
         const qsizetype dots = word.count(u'.');
         if (dots == 1) {
@@ -807,13 +869,13 @@ void TwinScript::analyseAssignment() {
                 report();
             return;
         }
-        const bool hasAmp = HTekst.contains(u'&');
+        const bool hasAmp = ScriptText::contains(HTekst, u'&');
         QString lastType;
         for (int k = 0; k < right.size(); ++k) {
-            const QString& w = right.at(k);
+            const QStringView w = right.at(k);
             resetLinjeRec();
             m_rec.Obj = word;
-            m_rec.Emne = w;
+            m_rec.Emne = w.toString();
             QString t = lookupVariable(w);
             if (!t.isEmpty()) {
                 m_rec.Info.clear();
@@ -822,7 +884,7 @@ void TwinScript::analyseAssignment() {
                 report();
                 continue;
             }
-            t = w.contains(u'(') ? lookupVariable(w.section(u'(', 0, 0)) : QString();
+            t = ScriptText::contains(w, u'(') ? lookupVariable(beforeParen(w)) : QString();
             if (!t.isEmpty()) {
                 m_rec.Info.clear();
                 m_rec.VariabelValue =
@@ -874,10 +936,10 @@ void TwinScript::analyseAssignment() {
         return;
     }
     if (left.size() == 2 && left.at(0) == QLatin1String("for")) {
-        m_rec.Obj = left.at(1);
+        m_rec.Obj = left.at(1).toString();
         QString start, end, step;
         int phase = 0;
-        for (const QString& w : right) {
+        for (const QStringView w : right) {
             if (phase == 0 && w == QLatin1String("to"))
                 phase = 1;
             else if (phase == 1 && w == QLatin1String("step"))
@@ -904,7 +966,7 @@ void TwinScript::analyseAssignment() {
 // ---------------------------------------------------------------- look-ups
 
 bool TwinScript::findObject(const QString& kind) {
-    const int i = m_index.findObject(ScriptText::lower(kind));
+    const int i = m_index.findObject(kind);
     if (i < 0)
         return false;
     ObjektIndex = m_index.node(i).icon;
@@ -914,7 +976,7 @@ bool TwinScript::findObject(const QString& kind) {
     return true;
 }
 
-bool TwinScript::findMember(const QString& name) {
+bool TwinScript::findMember(QStringView name) {
     int start = GlobalNode;
     if (start >= 0 && ScriptText::sameText(m_rec.PreObjekt, name) && m_index.node(start).icon < 4)
         --start;
@@ -922,19 +984,19 @@ bool TwinScript::findMember(const QString& name) {
         return false;
     // The object's own members end the search as a Stop node does.
     const int end = std::min(m_rangeEnd, m_index.nextStop(start));
-    const int i = m_index.find(ScriptText::lower(name), start, end);
+    const int i = m_index.find(name, start, end);
     if (i < 0)
         return false;
     const ValuesIndex::Node& n = m_index.node(i);
     funktionsTekst = n.parent >= 0 ? m_index.node(n.parent).text : n.text;
-    m_rec.Metode = name;
+    m_rec.Metode = name.toString();
     GlobalNode = i;
     MetodeIndex = n.icon;
     return true;
 }
 
-bool TwinScript::findGroup(const QString& name) {
-    const int i = m_index.find(ScriptText::lower(name), 0, m_index.firstStop());
+bool TwinScript::findGroup(QStringView name) {
+    const int i = m_index.find(name, 0, m_index.firstStop());
     if (i < 0)
         return false;
     ValueNode = i + 1 < m_index.size() ? i + 1 : -1;
@@ -942,11 +1004,11 @@ bool TwinScript::findGroup(const QString& name) {
     return true;
 }
 
-bool TwinScript::findInGroup(const QString& group, const QString& name) {
+bool TwinScript::findInGroup(QStringView group, QStringView name) {
     if (!findGroup(group) || ValueNode < 0)
         return false;
     const int end = std::min(m_groupEnd, m_index.nextStop(ValueNode));
-    const int i = m_index.find(ScriptText::lower(name), ValueNode, end);
+    const int i = m_index.find(name, ValueNode, end);
     if (i < 0)
         return false;
     ValueNode = i;
@@ -956,11 +1018,13 @@ bool TwinScript::findInGroup(const QString& group, const QString& name) {
 QString TwinScript::groupType() const {
     if (ValueNode < 0)
         return {};
-    return typeName(returnCode(m_index.node(ValueNode).data.section(u'|', 0, 0)), false);
+    const QString& data = m_index.node(ValueNode).data;
+    const qsizetype bar = data.indexOf(u'|');
+    return typeName(returnCode(bar < 0 ? QStringView(data) : QStringView(data).first(bar)), false);
 }
 
-bool TwinScript::isSkipWord(const QString& word) const {
-    return !word.isEmpty() && m_index.keyword(ScriptText::lower(word)) == 0;
+bool TwinScript::isSkipWord(QStringView word) const {
+    return !word.isEmpty() && m_index.keyword(word) == 0;
 }
 
 // A node's data line "return|required|optional", read once per load of the values structure.
@@ -1038,20 +1102,20 @@ bool TwinScript::readDefinition() {
     return true;
 }
 
-bool TwinScript::analyseCall(const QString& text) {
+bool TwinScript::analyseCall(QStringView text) {
     m_rec.PreObjekt.clear();
     m_rec.Metode.clear();
     MetodeIndex = ObjektIndex = -1;
     if (text.size() <= 1)
         return false;
-    QString name = text;
+    QStringView name = text;
     if (m_rec.ParamCount == 0)
         stripParams(text, name);
     if (!isLowerName(name))
         return false;
-    const QStringList parts = splitAt(name, u'.');
+    const ScriptText::Parts parts = splitAt(name, u'.');
     if (parts.size() == 1) {
-        if (!findObject(QStringLiteral("Funktioner")) || !findMember(parts.at(0))) {
+        if (!findObject(funktioner()) || !findMember(parts.at(0))) {
             m_rec.Information = kNotFound;
             m_rec.PreObjekt.clear();
             return false;
@@ -1059,7 +1123,7 @@ bool TwinScript::analyseCall(const QString& text) {
     } else if (parts.size() == 2) {
         QString kind = findInRec(parts.at(0));
         if (kind.isEmpty())
-            kind = parts.at(0);
+            kind = parts.at(0).toString();
         if (!findObject(kind)) {
             m_rec.Info = TXT("Preobjektet blev ikke fundet.");
             return false;
@@ -1085,17 +1149,18 @@ bool TwinScript::analyseCall(const QString& text) {
 bool TwinScript::analyseParameters() {
     if (m_rec.ParamCount == 0)
         return false;
-    const QStringList pieces = splitAt(m_rec.Parametre, u',', 0, true);
+    const QString params = m_rec.Parametre; // the pieces are views of it
+    const ScriptText::Parts pieces = splitAt(params, u',', 0, true);
     paraArray.clear();
-    for (const QString& raw : pieces) {
-        const QString p = raw.trimmed();
+    for (const QStringView raw : pieces) {
+        const QStringView p = ScriptText::trimmed(raw);
         QString t = typeOf(p, splitAt(p, u'&'));
         if (t.isEmpty())
             t = lookupVariable(p);
         if (t.isEmpty()) {
             if (m_obj->contains(p)) {
                 t = QStringLiteral("object");
-            } else if (!p.contains(u'&')) {
+            } else if (!ScriptText::contains(p, u'&')) {
                 t = QStringLiteral("?");
                 m_rec.Information = TXT("Parametre blev ikke analyseret.");
             } else {
@@ -1109,7 +1174,7 @@ bool TwinScript::analyseParameters() {
 
 // ---------------------------------------------------------------- types
 
-bool TwinScript::isNumberExpression(const QString& t) const {
+bool TwinScript::isNumberExpression(QStringView t) const {
     for (QChar c : t) {
         if (c == u' ' || (c >= u'0' && c <= u'9'))
             continue;
@@ -1124,14 +1189,14 @@ bool TwinScript::isNumberExpression(const QString& t) const {
         default:
             break;
         }
-        if (c >= u'a' && c <= u'z' && eq(lookupVariable(QString(c)), QLatin1String("number")))
+        if (c >= u'a' && c <= u'z' && eq(lookupVariable(QStringView(&c, 1)), QLatin1String("number")))
             continue;
         return false;
     }
     return true;
 }
 
-bool TwinScript::isKnownScalar(const QString& t) {
+bool TwinScript::isKnownScalar(QStringView t) {
     auto scalar = [](const QString& s) {
         return eq(s, QLatin1String("string")) || eq(s, QLatin1String("number")) ||
                eq(s, QLatin1String("date"));
@@ -1139,26 +1204,26 @@ bool TwinScript::isKnownScalar(const QString& t) {
     return scalar(callType(t)) || isPlainNumber(t) || scalar(lookupVariable(t));
 }
 
-bool TwinScript::isStringPart(const QString& t) {
+bool TwinScript::isStringPart(QStringView t) {
     return isStringToken(t) || t == QLatin1String("&") || t == QLatin1String("&_") ||
            eq(t, QLatin1String("vbcrlf")) || isKnownScalar(t);
 }
 
-QString TwinScript::callType(const QString& expr) {
-    const QStringList parts = splitAt(expr, u'.');
+QString TwinScript::callType(QStringView expr) {
+    const ScriptText::Parts parts = splitAt(expr, u'.');
     bool found = false;
     if (parts.size() == 1)
-        found = findInGroup(QStringLiteral("funktioner"), parts.at(0));
+        found = findInGroup(u"funktioner", parts.at(0));
     else if (parts.size() == 2)
         found = findInGroup(findInRec(parts.at(0)), parts.at(1));
     return found ? groupType() : QString();
 }
 
-QString TwinScript::typeOf(const QString& expr, const QStringList& given) {
-    const QStringList parts = given.isEmpty() ? QStringList{expr} : given;
+QString TwinScript::typeOf(QStringView expr, const ScriptText::Parts& given) {
+    // Without parts, the expression is its one part.
     if (isNumberExpression(expr))
         return QStringLiteral("number");
-    if (parts.size() == 1) {
+    if (given.size() <= 1) {
         if (eq(expr, QLatin1String("true")) || eq(expr, QLatin1String("false")))
             return QStringLiteral("boolean");
         if (isStringToken(expr))
@@ -1168,13 +1233,13 @@ QString TwinScript::typeOf(const QString& expr, const QStringList& given) {
             t = lookupVariable(expr);
         return t;
     }
-    for (const QString& p : parts)
+    for (const QStringView p : given)
         if (!isStringPart(p))
             return {};
     return QStringLiteral("string");
 }
 
-bool TwinScript::isComparison(const QString& text) {
+bool TwinScript::isComparison(QStringView text) {
     if (eq(text, QLatin1String("true")) || eq(text, QLatin1String("false"))) {
         m_rec.VariabelValue = QStringLiteral("boolean");
         return true;
@@ -1208,10 +1273,10 @@ bool TwinScript::isComparison(const QString& text) {
     for (const QString& op : std::as_const(operands)) {
         if (isStringToken(op) || isNumberExpression(op))
             continue;
-        const QStringList pieces = ScriptText::split(op, QStringLiteral("()"));
-        const QString name = pieces.value(0);
+        const ScriptText::Parts pieces = ScriptText::split(op, u"()");
+        const QStringView name = pieces.value(0);
         if (pieces.size() >= 2) {
-            m_rec.Parametre = pieces.at(1);
+            m_rec.Parametre = pieces.at(1).toString();
             m_rec.ParamCount = int(pieces.at(1).count(u',')) + 1;
         } else {
             m_rec.Paratype.clear();
@@ -1236,8 +1301,9 @@ bool TwinScript::isComparison(const QString& text) {
     return true;
 }
 
-void TwinScript::itemKindOf(const QString& collection) {
-    const QString c = ScriptText::lower(collection);
+void TwinScript::itemKindOf(QStringView collection) {
+    const ScriptText::LowerKey lower(collection);
+    const QString& c = lower.key();
     if (c == QLatin1String("drives")) {
         m_rec.Objekt = QStringLiteral("drive");
         m_rec.PreObjekt = QStringLiteral("filesystemobject");
@@ -1259,100 +1325,115 @@ void TwinScript::itemKindOf(const QString& collection) {
 
 // ---------------------------------------------------------------- the report
 
+void TwinScript::emitRow(int icon, QStringView label, QStringView value) {
+    ++m_rowsAdded;
+    m_lastRowBlank = label.isEmpty() && value.isEmpty();
+    if (m_sink)
+        m_sink->row(icon, label, value);
+    else
+        m_infoBox->row(icon, label, value);
+}
+
 void TwinScript::report() {
-    ScriptReportModel& box = *m_infoBox;
     const Digits number(LinjeNummer);
     if (ikkeAnalyseret) {
         if (!IkkeNonAna) {
-            if (box.added() > 0 && !RecErUdskrevet)
-                box.append(QString(), -1);
-            box.append(number.view() % TXT(": Ikke analyseret."), 9);
+            if (m_rowsAdded > 0 && !RecErUdskrevet)
+                emitRow(-1, {});
+            emitRow(9, number.view(), TXT(": Ikke analyseret."));
         }
         return;
     }
-    if (box.added() > 1 && !RecErUdskrevet && !box.lastAdded().text.isEmpty())
-        box.append(QString(), -1);
+    if (m_rowsAdded > 1 && !RecErUdskrevet && !m_lastRowBlank)
+        emitRow(-1, {});
     const TlinjeRecord& r = m_rec;
-    const QString parenFault = TXT("Der er måske noget galt med parenteserne.");
+    const QString& parenFault = TXT("Der er måske noget galt med parenteserne.");
     if (KunFejlInfo) {
         if (r.Info.isEmpty() && !r.ParentesError)
             return;
-        box.append(TXT("Linje: ") % number.view(), 9);
+        emitRow(9, TXT("Linje: "), number.view());
         if (!r.Emne.isEmpty())
-            box.append(labelled(TXT("Emne: "), r.Emne), 8);
+            emitRow(8, TXT("Emne: "), r.Emne);
         if (!r.Info.isEmpty())
-            box.append(r.Info, 10);
+            emitRow(10, r.Info);
         if (!r.Information.isEmpty())
-            box.append(r.Information, 11);
+            emitRow(11, r.Information);
         if (r.ParentesError)
-            box.append(parenFault, 10);
+            emitRow(10, parenFault);
         RecErUdskrevet = true;
         return;
     }
     if (RecErUdskrevet)
-        box.append(QString(), -1);
+        emitRow(-1, {});
     else
-        box.append(TXT("Linje: ") % number.view(), 9);
+        emitRow(9, TXT("Linje: "), number.view());
     if (!r.Emne.isEmpty())
-        box.append(labelled(TXT("Emne: "), r.Emne), 8);
+        emitRow(8, TXT("Emne: "), r.Emne);
     if (!r.Information.isEmpty())
-        box.append(r.Information, 11);
+        emitRow(11, r.Information);
     if (!r.Info.isEmpty())
-        box.append(r.Info, 10);
+        emitRow(10, r.Info);
     if (r.ParentesError)
-        box.append(parenFault, 10);
+        emitRow(10, parenFault);
     const bool generalObject = r.Objekt == QLatin1String("object");
     if (!r.PreObjekt.isEmpty() && !generalObject) {
         if (ObjektIndex == 1)
-            box.append(labelled(TXT("PreProperty: "), r.PreObjekt), 1);
+            emitRow(1, TXT("PreProperty: "), r.PreObjekt);
         else if (ObjektIndex == 2)
-            box.append(labelled(TXT("VbScript: "), funktionsTekst), 8);
+            emitRow(8, TXT("VbScript: "), funktionsTekst);
         else
-            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), 0);
+            emitRow(0, TXT("PreObjekt: "), r.PreObjekt);
     }
     if (!r.Objekt.isEmpty()) {
-        box.append(labelled(TXT("Objekt: "), r.Objekt), 0);
+        emitRow(0, TXT("Objekt: "), r.Objekt);
         if (!r.Obj.isEmpty())
-            box.append(labelled(TXT("Objektinstans: "), r.Obj), 0);
+            emitRow(0, TXT("Objektinstans: "), r.Obj);
     }
     if (!r.Metode.isEmpty()) {
         if (!r.PreObjekt.isEmpty() && generalObject)
-            box.append(labelled(TXT("PreObjekt: "), r.PreObjekt), ObjektIndex);
+            emitRow(ObjektIndex, TXT("PreObjekt: "), r.PreObjekt);
         switch (MetodeIndex) {
         case 0:
-            box.append(labelled(TXT("Objekt: "), r.Metode), 0);
+            emitRow(0, TXT("Objekt: "), r.Metode);
             break;
         case 1:
-            box.append(labelled(TXT("Property: "), r.Metode), 1);
+            emitRow(1, TXT("Property: "), r.Metode);
             break;
         case 2:
-            box.append(labelled(TXT("Function: "), r.Metode), 2);
+            emitRow(2, TXT("Function: "), r.Metode);
             break;
         case 3:
-            box.append(labelled(TXT("Sub: "), r.Metode), 3);
+            emitRow(3, TXT("Sub: "), r.Metode);
             break;
         default:
-            box.append(labelled(TXT("Metode: "), r.Metode), -1);
+            emitRow(-1, TXT("Metode: "), r.Metode);
             break;
         }
     }
     if (!r.ReturnVal.isEmpty())
-        box.append(labelled(TXT("Returneringsværdi: "), r.ReturnVal), -1);
+        emitRow(-1, TXT("Returneringsværdi: "), r.ReturnVal);
     if (!r.Paratype.isEmpty())
-        box.append(u'*' % r.Paratype, -1);
-    if (!paraArray.isEmpty())
-        box.append(labelled(TXT("*Indførte: "), paraArray.join(u',')), -1);
+        emitRow(-1, u"*", r.Paratype);
+    if (!paraArray.isEmpty()) {
+        m_rowText.resize(0);
+        for (qsizetype k = 0; k < paraArray.size(); ++k) {
+            if (k > 0)
+                m_rowText += u',';
+            m_rowText += paraArray.at(k);
+        }
+        emitRow(-1, TXT("*Indførte: "), m_rowText);
+    }
     if (!r.Parametre.isEmpty())
-        box.append(labelled(TXT("Parametre: "), r.Parametre), -1);
+        emitRow(-1, TXT("Parametre: "), r.Parametre);
     if (r.ParamCount > 0)
-        box.append(TXT("Antal: ") % Digits(r.ParamCount).view(), -1);
+        emitRow(-1, TXT("Antal: "), Digits(r.ParamCount).view());
     if (!r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(labelled(TXT("*Variabel: "), r.Obj), -1);
-        box.append(labelled(TXT("*Værdi: "), r.VariabelValue), -1);
+        emitRow(-1, TXT("*Variabel: "), r.Obj);
+        emitRow(-1, TXT("*Værdi: "), r.VariabelValue);
     } else if (!r.Obj.isEmpty() && r.Objekt.isEmpty()) {
-        box.append(labelled(TXT("Obj: "), r.Obj), -1);
+        emitRow(-1, TXT("Obj: "), r.Obj);
     } else if (r.Obj.isEmpty() && !r.VariabelValue.isEmpty()) {
-        box.append(labelled(TXT("Værdi: "), r.VariabelValue), -1);
+        emitRow(-1, TXT("Værdi: "), r.VariabelValue);
     }
     RecErUdskrevet = true;
 }

@@ -59,6 +59,8 @@ public:
     Editor* editor() const { return m_editor; }
     void setInfoBox(ScriptReportModel* model);
     ScriptReportModel* infoBox() const { return m_infoBox; }
+    // Where the rows go instead of the report model, when set: the model then stays empty.
+    void setReportSink(ScriptReportSink* sink) { m_sink = sink; }
     void setVariabelDis(ScriptPairModel* model);
     ScriptPairModel* VariabelDis() const { return m_var; }
     // Setting the object list also resets both lists.
@@ -75,7 +77,7 @@ public:
     // Analyses lines 0..toLinjeNo (-1: all, the report keeping every line's rows; otherwise the
     // report shows the rows of line toLinjeNo only).
     void registerAll(int toLinjeNo);
-    QString findInRec(const QString& name) const;
+    QString findInRec(QStringView name) const;
     void resetLists();
     // The text changed at or below this line (0-based): results of lines that read it are redone.
     void invalidateFrom(int line);
@@ -86,6 +88,9 @@ public:
     const TlinjeRecord& LinjeRec() const { return m_rec; }
 
 private:
+    // Words of a line, as views of it.
+    using Words = ScriptText::Parts;
+
     struct ListOp {
         enum Kind : unsigned char { VarAppend, VarRemove, ObjAppend } kind;
         int index = 0;
@@ -124,39 +129,40 @@ private:
     void undoLine();
 
     // per line
-    void analyseLine(int i, const QString& raw);
+    void analyseLine(int i, QStringView raw);
     void analyseStatement(int i);
     void analyseSet();
     void analyseAssignment();
     void report();
+    void emitRow(int icon, QStringView label, QStringView value = {});
     void resetLinjeRec();
-    QStringList tokenize(const QString& text);
-    void stripParams(const QString& text, QString& name);
+    void tokenize(QStringView text, Words& words);
+    void stripParams(QStringView text, QStringView& name);
     bool loopCondition();
 
     // look-ups
     bool findObject(const QString& kind);
-    bool findMember(const QString& name);
-    bool findGroup(const QString& name);
-    bool findInGroup(const QString& group, const QString& name);
+    bool findMember(QStringView name);
+    bool findGroup(QStringView name);
+    bool findInGroup(QStringView group, QStringView name);
     QString groupType() const;
-    bool isSkipWord(const QString& word) const;
+    bool isSkipWord(QStringView word) const;
     bool readDefinition();
-    bool analyseCall(const QString& text);
+    bool analyseCall(QStringView text);
     bool analyseParameters();
-    bool functionScan(int i, const QString& name, QString& value);
+    bool functionScan(int i, QStringView name, QString& value);
 
     // types
-    bool isNumberExpression(const QString& t) const;
-    bool isKnownScalar(const QString& t);
-    bool isStringPart(const QString& t);
-    QString callType(const QString& expr);
-    QString typeOf(const QString& expr, const QStringList& parts = {});
-    bool isComparison(const QString& text);
-    void itemKindOf(const QString& collection);
+    bool isNumberExpression(QStringView t) const;
+    bool isKnownScalar(QStringView t);
+    bool isStringPart(QStringView t);
+    QString callType(QStringView expr);
+    QString typeOf(QStringView expr, const ScriptText::Parts& parts = {});
+    bool isComparison(QStringView text);
+    void itemKindOf(QStringView collection);
 
     // lists
-    QString lookupVariable(const QString& name) const;
+    QString lookupVariable(QStringView name) const;
     void registerVariable();
     void registerObject(const QString& name, const QString& kind);
 
@@ -164,6 +170,9 @@ private:
     QPointer<TStruktur> m_values;
     Editor* m_editor = nullptr;
     ScriptReportModel* m_infoBox = nullptr;
+    ScriptReportSink* m_sink = nullptr;
+    int m_rowsAdded = 0; // rows of this run (of this line, when only one line's are kept)
+    bool m_lastRowBlank = true;
     ScriptPairModel* m_var = nullptr;
     ScriptPairModel* m_obj = nullptr;
     std::function<void(int, int)> m_bar;
@@ -173,13 +182,14 @@ private:
 
     // working state of one line
     TlinjeRecord m_rec;
-    TlinjeRecord m_recV;
-    TlinjeRecord m_recH;
+    // The line, lower-cased; the texts and words below are views of it.
     QString linjeTekst;
     int LinjeNummer = 0;
-    QString VTekst, HTekst, LTekst, LTekstPara;
-    QStringList VTekstOrd, HTekstOrd, LTekstOrd;
+    QStringView VTekst, HTekst, LTekst;
+    QString LTekstPara;
+    Words VTekstOrd, HTekstOrd, LTekstOrd;
     QStringList paraArray;
+    QString m_rowText; // a row's value joined from pieces, kept for its buffer
     int returnIndex = 0;
     int GlobalNode = -1;
     int ValueNode = -1;
@@ -202,7 +212,9 @@ private:
     int m_journalLineCount = -1;
     int m_lastRunLines = 0;
 
-    // first word of every raw line, for the scan below a Function line; built when needed
+    // First pieces of every raw line, for the scan below a Function line: built when a scan goes
+    // further than kNearLines.
+    static constexpr int kNearLines = 64;
     bool m_scanReady = false;
     std::vector<std::optional<Definition>> m_definitions; // by node, read when first needed
     QHash<QString, QList<int>> m_firstPieces;

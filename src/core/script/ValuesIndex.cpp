@@ -1,5 +1,6 @@
 #include "core/script/ValuesIndex.h"
 
+#include "core/script/ScriptText.h"
 #include "core/structures/TStruktur.h"
 
 #include <algorithm>
@@ -39,18 +40,16 @@ void ValuesIndex::build(const TStruktur* tree) {
         }
     }
     for (int i = 0; i < n; ++i) {
-        const QString lower = m_nodes[size_t(i)].text.toLower();
-        if (lower == QLatin1String("stop"))
+        const QString& text = m_nodes[size_t(i)].text;
+        if (text.toLower() == QLatin1String("stop"))
             m_stops.append(i);
-        m_byText[lower].append(i);
+        m_byText[text].append(i);
     }
     const int stop = firstStop();
     for (int i = 0; i < stop; ++i) {
         const Node& v = m_nodes[size_t(i)];
         if (v.icon < 3) {
-            const QString lower = v.text.toLower();
-            if (!m_objects.contains(lower))
-                m_objects.insert(lower, i);
+            m_objects.insert(v.text, i); // the first node with the text counts
         }
     }
     // The keywords: the first child of the first top-level "Word" node and its following siblings.
@@ -60,9 +59,7 @@ void ValuesIndex::build(const TStruktur* tree) {
             continue;
         for (int c = i + 1; c < v.subtreeEnd; c = m_nodes[size_t(c)].subtreeEnd) {
             const Node& w = m_nodes[size_t(c)];
-            const QString lower = w.text.toLower();
-            if (!m_words.contains(lower))
-                m_words.insert(lower, w.data == QLatin1String("+"));
+            m_words.insert(w.text, w.data == QLatin1String("+"));
         }
         break;
     }
@@ -73,21 +70,22 @@ int ValuesIndex::nextStop(int i) const {
     return it == m_stops.cend() ? size() : *it;
 }
 
-int ValuesIndex::find(const QString& lowerText, int from, int to) const {
+int ValuesIndex::find(QStringView text, int from, int to) const {
     if (from < 0 || from >= to)
         return -1;
-    auto h = m_byText.constFind(lowerText);
-    if (h == m_byText.cend())
+    const QList<int>* nodes = m_byText.find(text);
+    if (!nodes)
         return -1;
-    auto it = std::lower_bound(h->cbegin(), h->cend(), from);
-    return it != h->cend() && *it < to ? *it : -1;
+    auto it = std::lower_bound(nodes->cbegin(), nodes->cend(), from);
+    return it != nodes->cend() && *it < to ? *it : -1;
 }
 
-int ValuesIndex::findObject(const QString& lowerText) const {
-    return m_objects.value(lowerText, -1);
+int ValuesIndex::findObject(QStringView text) const {
+    const int* node = m_objects.find(text);
+    return node ? *node : -1;
 }
 
-int ValuesIndex::keyword(const QString& lowerWord) const {
-    auto it = m_words.constFind(lowerWord);
-    return it == m_words.cend() ? -1 : (it.value() ? 1 : 0);
+int ValuesIndex::keyword(QStringView word) const {
+    const bool* analysed = m_words.find(word);
+    return analysed ? (*analysed ? 1 : 0) : -1;
 }

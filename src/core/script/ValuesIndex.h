@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/script/ScriptText.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -30,17 +32,18 @@ public:
     int firstStop() const { return m_stops.isEmpty() ? size() : m_stops.first(); }
     // First "Stop" node at or after i (size() when none).
     int nextStop(int i) const;
-    // First node at or after `from` and before `to` with this text (case-insensitive), or -1.
-    int find(const QString& lowerText, int from, int to) const;
+    // Look-ups ignore letter case.
+    // First node at or after `from` and before `to` with this text, or -1.
+    int find(QStringView text, int from, int to) const;
     // First node before the first Stop with an icon below 3 and this text, or -1.
-    int findObject(const QString& lowerText) const;
+    int findObject(QStringView text) const;
     // A keyword of the "Word" node: 1 analysed ("+"), 0 not analysed, -1 not a keyword.
-    int keyword(const QString& lowerWord) const;
+    int keyword(QStringView word) const;
 
 private:
     std::vector<Node> m_nodes;
     QList<int> m_stops;
-    QHash<QString, QList<int>> m_byText;
-    QHash<QString, int> m_objects;
-    QHash<QString, bool> m_words;
+    ScriptText::CaseMap<QList<int>> m_byText;
+    ScriptText::CaseMap<int> m_objects;
+    ScriptText::CaseMap<bool> m_words;
 };

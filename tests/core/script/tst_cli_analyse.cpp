@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <string>
+
 // dererez-cli analyse, run as a script would run it; output compared byte for byte.
 class TestCliAnalyse : public QObject {
     Q_OBJECT
@@ -16,6 +18,7 @@ private slots:
     void errors_data();
     void errors();
     void workspaceValues();
+    void nonAsciiText();
 
 private:
     struct Run {
@@ -148,5 +151,22 @@ void TestCliAnalyse::workspaceValues() {
     QCOMPARE(run({file(QStringLiteral("b.vbs"), binary)}).code, 0);
 }
 
+void TestCliAnalyse::nonAsciiText() {
+    // Danish letters, a character outside the basic plane (a surrogate pair) and a lone surrogate
+    // (kept by the codec as a private-use character) come out as their UTF-8, in rows and lists.
+    QByteArray utf16("\xff\xfe");
+    for (const char16_t u : std::u16string(u"\u00c6\U0001F600\xd800 = \"s\"\r\n\u00f8\xdc00 = 1\r\n"))
+        utf16 += QByteArray(1, char(u & 0xff)) + QByteArray(1, char(u >> 8));
+    const Run r = run({file(QStringLiteral("u.vbs"), utf16)});
+    QCOMPARE(r.code, 0);
+    const QByteArray first = "\xc3\xa6\xf0\x9f\x98\x80\xf3\xb0\x80\x80";
+    const QByteArray second = "\xc3\xb8\xf3\xb0\x90\x80";
+    QCOMPARE(r.out, "[Linjeinformation]\n9\tLinje: 1\n-\t*Variabel: " + first +
+                        "\n-\t*V\xc3\xa6rdi: string\n-\t\n" + "9\tLinje: 2\n-\t*Variabel: " + second +
+                        "\n-\t*V\xc3\xa6rdi: number\n[Variabler]\n" + first + "\tstring\n" + second +
+                        "\tnumber\n[Objekter]\nwscript\twscript\nscripting\tscripting\n");
+}
+
 QTEST_GUILESS_MAIN(TestCliAnalyse)
+
 #include "tst_cli_analyse.moc"

@@ -22,6 +22,7 @@ private slots:
     void damagedValues();
     void caseRules_data();
     void caseRules();
+    void caseMapGrows();
 
 private:
     // Runs the whole text (line 0) or up to a 1-based line; returns the report.
@@ -138,6 +139,16 @@ void TestTwinScript::lists_data() {
            "FUNCTION Up\nUP = 4\nEnd Function\nr = Calc(1)\nSub Go(x)"
         << "calc\tstring\nother\tnumber\nup\tnumber\nr\tstring\ngo\tSub\n"
         << base;
+    // The line that types a function is searched alike however far below it is.
+    const QString body = QStringLiteral("  x = 1\n").repeated(100);
+    QTest::newRow("function typed far below")
+        << "Function Far(a)\n" + body + "Far = \"s\"\nEnd Function\nFunction Near(a)\nNear = 1\nEnd Function"
+        << "x\tnumber\nfar\tstring\nnear\tnumber\n"
+        << base;
+    QTest::newRow("function ended far below, typed after its end")
+        << "Function Late(a)\n" + body + "End Function\nLate = 1\nFunction Open(a)\n" + body + "Open = True"
+        << "late\tnumber\nx\tnumber\nopen\tboolean\n"
+        << base;
     QTest::newRow("danish letters") << "æøå = 1\nx = æøå.får"
                                     << "æøå\tnumber\n"
                                     << base;
@@ -183,15 +194,20 @@ void TestTwinScript::reportModes() {
             s.KunFejlInfo = faultsOnly;
             s.IkkeNonAna = hideNotAnalysed;
             const QString kept = run(s, e, mixed, 0);
-            QString handed;
-            s.infoBox()->setSink([&handed](const ScriptReportModel::Row& r) {
-                handed +=
-                    (r.icon < 0 ? QStringLiteral("-") : QString::number(r.icon)) + u'\t' + r.text + u'\n';
-            });
+            struct Handed : ScriptReportSink {
+                QString text;
+                void row(int icon, QStringView label, QStringView value) override {
+                    text += (icon < 0 ? QStringLiteral("-") : QString::number(icon)) + u'\t';
+                    text += label;
+                    text += value;
+                    text += u'\n';
+                }
+            } handed;
+            s.setReportSink(&handed);
             run(s, e, mixed, 0);
-            s.infoBox()->setSink({});
+            s.setReportSink(nullptr);
             QCOMPARE(s.infoBox()->count(), 0);
-            QCOMPARE(handed, kept);
+            QCOMPARE(handed.text, kept);
         }
     }
 }
@@ -430,6 +446,26 @@ void TestTwinScript::caseRules() {
     QCOMPARE(ScriptText::sameText(b, a), same);
     if (QString::fromLatin1(b.toLatin1()) == b)
         QCOMPARE(ScriptText::sameText(a, QLatin1String(b.toLatin1())), same);
+    // The map takes two texts for one key exactly when their lower-cased texts are equal.
+    ScriptText::CaseMap<int> map;
+    map[a] = 1;
+    QCOMPARE(map.find(b) != nullptr, ScriptText::lower(a) == ScriptText::lower(b));
+}
+
+void TestTwinScript::caseMapGrows() {
+    ScriptText::CaseMap<int> map;
+    for (int i = 0; i < 5000; ++i)
+        QVERIFY(map.insert(QStringLiteral("Navn%1").arg(i), i));
+    QVERIFY(!map.insert(QStringLiteral("NAVN17"), -1)); // there already: kept
+    for (int i = 0; i < 5000; ++i) {
+        const int* v = map.find(QStringLiteral("navn%1").arg(i));
+        QVERIFY(v);
+        QCOMPARE(*v, i);
+    }
+    QVERIFY(!map.find(u"navn5000"));
+    QVERIFY(!map.find(u"navn"));
+    map.clear();
+    QVERIFY(!map.find(u"navn1"));
 }
 
 #include "tst_twinscript.moc"
