@@ -30,20 +30,6 @@ QList<ScriptReportModel::Row> ScriptReportModel::rows() const {
     return out;
 }
 
-void ScriptReportModel::beginBatch() {
-    if (m_batch)
-        return;
-    beginResetModel();
-    m_batch = true;
-}
-
-void ScriptReportModel::endBatch() {
-    if (!m_batch)
-        return;
-    m_batch = false;
-    endResetModel();
-}
-
 void ScriptReportModel::clear() {
     if (m_rows.isEmpty())
         return;
@@ -73,7 +59,7 @@ QVariant ScriptReportModel::data(const QModelIndex& index, int role) const {
 }
 
 ScriptPairModel::ScriptPairModel(const QString& nameHeader, const QString& valueHeader, QObject* parent)
-    : QAbstractTableModel(parent), m_headers{nameHeader, valueHeader} {}
+    : BatchedModel(parent), m_headers{nameHeader, valueHeader} {}
 
 bool ScriptPairModel::contains(QStringView name) const {
     const int* rows = m_names.find(name);
@@ -138,20 +124,6 @@ void ScriptPairModel::clear() {
     m_names.clear();
     if (!m_batch)
         endResetModel();
-}
-
-void ScriptPairModel::beginBatch() {
-    if (m_batch)
-        return;
-    beginResetModel();
-    m_batch = true;
-}
-
-void ScriptPairModel::endBatch() {
-    if (!m_batch)
-        return;
-    m_batch = false;
-    endResetModel();
 }
 
 int ScriptPairModel::rowCount(const QModelIndex& parent) const {

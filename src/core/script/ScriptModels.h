@@ -19,9 +19,31 @@ public:
     virtual void row(int icon, QStringView label, QStringView value) = 0;
 };
 
+// A model whose rows a run may change many at a time: between beginBatch and endBatch they
+// change without a signal each, and the views are reset once at the end.
+template <class Base> class BatchedModel : public Base {
+public:
+    using Base::Base;
+    void beginBatch() {
+        if (m_batch)
+            return;
+        this->beginResetModel();
+        m_batch = true;
+    }
+    void endBatch() {
+        if (!m_batch)
+            return;
+        m_batch = false;
+        this->endResetModel();
+    }
+
+protected:
+    bool m_batch = false;
+};
+
 // The analyzer's line report: one column of rows, each a text and an icon number (-1: none); a
 // blank row has no text. How a row looks beyond its text is the window's (setLook).
-class ScriptReportModel : public QAbstractListModel, public ScriptReportSink {
+class ScriptReportModel : public BatchedModel<QAbstractListModel>, public ScriptReportSink {
     Q_OBJECT
 public:
     enum Roles { IconRole = Qt::UserRole + 1 };
@@ -30,7 +52,7 @@ public:
         int icon = -1;
     };
 
-    using QAbstractListModel::QAbstractListModel;
+    using BatchedModel::BatchedModel;
 
     int count() const { return int(m_rows.size()); }
     Row rowAt(int i) const;
@@ -39,9 +61,6 @@ public:
     void append(const QString& text, int icon);
     void row(int icon, QStringView label, QStringView value) override;
     void clear();
-    // Between the two, rows are added without a signal each; the views are reset at the end.
-    void beginBatch();
-    void endBatch();
     // The value of every other role of a row (decoration, colours, font), given by the window.
     using Look = std::function<QVariant(const Row& row, int role)>;
     void setLook(Look look) { m_look = std::move(look); }
@@ -60,12 +79,11 @@ private:
     QList<Kept> m_rows;
     QString m_text;
     Look m_look;
-    bool m_batch = false;
 };
 
 // A two-column list of the analyzer: the variable list (name, value type) or the object list
 // (variable name, object kind). Look-ups by name ignore letter case and take the first row.
-class ScriptPairModel : public QAbstractTableModel {
+class ScriptPairModel : public BatchedModel<QAbstractTableModel> {
     Q_OBJECT
 public:
     struct Row {
@@ -88,9 +106,6 @@ public:
     Row takeAt(int i);
     void removeLast() { takeAt(count() - 1); }
     void clear();
-    // Between the two, rows change without a signal each; the views are reset at the end.
-    void beginBatch();
-    void endBatch();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -100,7 +115,6 @@ public:
 private:
     QString m_headers[2];
     QList<Row> m_rows;
-    bool m_batch = false;
     ScriptText::CaseMap<int> m_names; // name -> number of rows with it
 };
 
