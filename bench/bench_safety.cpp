@@ -2,7 +2,9 @@
 // middle of one very long line, and opening a large page until the editor is idle beside a bare
 // QsciScintilla.
 // Instructions of ten keys on a 20 MB line, a figure that does not move with the machine's load:
-//   valgrind --tool=callgrind --collect-atstart=no bench_safety --instructions=keystroke-end|keystroke-middle
+//   valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no
+//       bench_safety --instructions=keystroke-end|keystroke-middle
+// (without instrumenting the set-up, which measures the whole line once: hours under callgrind).
 #include "core/shell/TextFile.h"
 #include "platform/Allocator.h"
 #include "ui/editor/ScintillaEditor.h"
@@ -188,6 +190,7 @@ BENCHMARK(BM_BareScintillaOpenUntilIdle)->Unit(benchmark::kMillisecond)->Iterati
 int countInstructions(const char* scenario) {
     constexpr int keys = 10;
     const auto e = longLine(20, std::strcmp(scenario, "keystroke-middle") == 0);
+    CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_TOGGLE_COLLECT;
     for (int i = 0; i < keys; ++i)
         typeKey(*e);
