@@ -130,6 +130,14 @@ void TestLongLines::editsLayOutLikeAFreshCopy_data() {
                                                "bler</a>\t&amp; " +
                                                    QByteArray("WAVE").repeated(100) + " ",
                                                60000);
+    // Line ends typed and removed: the lines after the edit move, and each shown line's layout
+    // must be checked again.
+    QTest::newRow("line ends") << styled.left(20000) + "\n" + styled.left(30000) + "\n" + styled.left(4000)
+                               << QList<Edit>{{'m', 0, 0, "\n"},
+                                              {'m', 5, 0, "a\nb"},
+                                              {'s', 20000, 1, ""},
+                                              {'e', -100, 0, "\n"},
+                                              {'m', -3, 6, ""}};
     QTest::newRow("highlighted") << styled
                                  << QList<Edit>{{'e', 0, 0, "x"}, {'m', 0, 0, "<b>"},  {'m', 10, 0, "\""},
                                                 {'m', 10, 1, ""}, {'s', 3, 0, "<!--"}, {'e', 0, 0, "-->"}};
