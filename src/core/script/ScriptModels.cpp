@@ -33,12 +33,10 @@ QList<ScriptReportModel::Row> ScriptReportModel::rows() const {
 void ScriptReportModel::clear() {
     if (m_rows.isEmpty())
         return;
-    if (!m_batch)
-        beginResetModel();
-    m_rows.clear();
-    m_text.clear();
-    if (!m_batch)
-        endResetModel();
+    resetting([this] {
+        m_rows.clear();
+        m_text.clear();
+    });
 }
 
 int ScriptReportModel::rowCount(const QModelIndex& parent) const {
@@ -118,12 +116,10 @@ ScriptPairModel::Row ScriptPairModel::takeAt(int i) {
 void ScriptPairModel::clear() {
     if (m_rows.isEmpty())
         return;
-    if (!m_batch)
-        beginResetModel();
-    m_rows.clear();
-    m_names.clear();
-    if (!m_batch)
-        endResetModel();
+    resetting([this] {
+        m_rows.clear();
+        m_names.clear();
+    });
 }
 
 int ScriptPairModel::rowCount(const QModelIndex& parent) const {

@@ -38,6 +38,15 @@ public:
     }
 
 protected:
+    // A change that replaces rows wholesale: the views are reset around it, or once at the end of
+    // a batch.
+    template <typename Change> void resetting(Change change) {
+        if (!m_batch)
+            this->beginResetModel();
+        change();
+        if (!m_batch)
+            this->endResetModel();
+    }
     bool m_batch = false;
 };
 
