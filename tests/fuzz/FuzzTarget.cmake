@@ -7,6 +7,23 @@ if(CMAKE_SOURCE_DIR STREQUAL CMAKE_CURRENT_SOURCE_DIR)
 endif()
 get_filename_component(DEREREZ_SRC "${CMAKE_CURRENT_LIST_DIR}/../../src" ABSOLUTE)
 
+# The tag analysis and what it reads through (the editor seam, the codec, RTF for to-html): every
+# target that runs Tinfotag lists these.
+set(DEREREZ_FUZZ_TAG_ANALYSIS
+  core/html/Tinfotag.cpp
+  core/html/HtmlStructure.cpp
+  core/html/HtmlText.cpp
+  core/html/HtmlPaths.cpp
+  core/html/ReferenceList.cpp
+  core/editor/Editor.cpp
+  core/editor/MemoryEditor.cpp
+  core/editor/TextToHtml.cpp
+  core/editor/Rtf.cpp
+  core/editor/RtfReader.cpp
+  core/common/WebText.cpp
+  core/shell/TextFile.cpp
+  platform/BulkMemory.cpp)
+
 # dererez_fuzz_target(NAME <sources, relative to src/> [AUTOMOC] [SODIUM] [DEFINITIONS ...]):
 # fuzz_NAME from fuzz_NAME.cpp and those sources, built with libFuzzer, AddressSanitizer and
 # UBSan. Clang only: with another compiler it says so and adds nothing.
