@@ -808,8 +808,8 @@ bool overwrite(int fd, const QByteArray& bytes, int& err) {
 }
 
 // Puts the guard copy back over the file and flushes it.
-bool restoreFrom(int copyFd_, int fd, int& err) {
-    const qint64 n = copyFd(copyFd_, fd, err);
+bool restoreFrom(int guard, int fd, int& err) {
+    const qint64 n = copyFd(guard, fd, err);
     if (n < 0)
         return false;
     if (::ftruncate(fd, off_t(n)) != 0 || ::fsync(fd) != 0) {
@@ -856,14 +856,24 @@ bool writeInPlace(const QString& path, const QByteArray& bytes, QString* error) 
     const QString note = folder + u'/' + name + QStringLiteral(".sti");
     int err = 0;
     int copyFile = -1;
-    bool guarded = QDir().mkpath(folder);
-    if (guarded) {
+    // Both flushed before the file is touched; the copy stays open to be put back from.
+    auto makeGuard = [&] {
+        if (!QDir().mkpath(folder))
+            return false;
         copyFile = ::open(QFile::encodeName(copy).constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        guarded = copyFile >= 0 || (err = errno, false);
-    }
-    guarded = guarded && copyFd(fd, copyFile, err) >= 0 && (::fsync(copyFile) == 0 || (err = errno, false)) &&
-              writeNewFile(note, QFile::encodeName(QFileInfo(path).absoluteFilePath()), err);
-    if (!guarded) {
+        if (copyFile < 0) {
+            err = errno;
+            return false;
+        }
+        if (copyFd(fd, copyFile, err) < 0)
+            return false;
+        if (::fsync(copyFile) != 0) {
+            err = errno;
+            return false;
+        }
+        return writeNewFile(note, QFile::encodeName(QFileInfo(path).absoluteFilePath()), err);
+    };
+    if (!makeGuard()) {
         const int e = err ? err : EACCES;
         if (copyFile >= 0)
             ::close(copyFile);
